@@ -281,6 +281,22 @@ QString fixed(double v, int decimals)
     return QString::fromLatin1(buf.data());
 }
 
+QString group_digits(long long n, const QLocale &locale)
+{
+    if (locale.language() != QLocale::C) {
+        QLocale grouped(locale);
+        grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+        return grouped.toString(n);
+    }
+    // Unsigned, so that the lowest value has a magnitude too.
+    const unsigned long long magnitude
+        = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    QString digits = QString::number(magnitude);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return n < 0 ? QLatin1Char('-') + digits : digits;
+}
+
 int digit_value(char32_t cp)
 {
     if (cp >= '0' && cp <= '9')

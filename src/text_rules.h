@@ -5,6 +5,7 @@
 // counting and ordering, number texts as Python formats them. Every module uses
 // these instead of Qt's own rules where the two differ.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -53,6 +54,10 @@ QString float_repr(double v);
 // format(v, ".Nf"): fixed decimals rounded the way C and Python round the
 // binary value (1.125 -> "1.12"; 2.675 -> "2.67").
 QString fixed(double v, int decimals);
+// A whole number with its digits grouped as `locale` writes them ("2.000.000"
+// in German); the C locale, which groups nothing, groups by threes with ","
+// as English does.
+QString group_digits(long long n, const QLocale &locale);
 
 // int(text) for a setting value given as text: optional blanks, optional sign,
 // decimal digits (Unicode digits too) with single underscores between them.

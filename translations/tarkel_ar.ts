@@ -2998,6 +2998,70 @@ Right-click to change</source>
         <source>the guide holds more than %1 programmes</source>
         <translation>يحتوي دليل التلفزيون على أكثر من %1 برنامج</translation>
     </message>
+    <message>
+        <source>The playlist could not be kept in the cache folder %1: %2</source>
+        <translation>تعذّر الاحتفاظ بقائمة التشغيل في مجلد ذاكرة التخزين المؤقت %1: %2</translation>
+    </message>
+    <message>
+        <source>%2 (%3)</source>
+        <translation>%2 (%3)</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>لا يوجد ملف أو مجلد بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>تم رفض الإذن</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>العملية غير مسموح بها</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>لا توجد مساحة متبقية على الجهاز</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>تم تجاوز حصة القرص</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>نظام الملفات للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>خطأ في الإدخال/الإخراج</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>هذا مجلد</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>هذا ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>الملف موجود</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>الملف كبير جدًا</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>اسم الملف طويل جدًا</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>عدد الملفات المفتوحة كبير جدًا</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>الجهاز أو المورد مشغول</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3626,6 +3690,14 @@ Right-click to change</source>
     <message>
         <source>Too large (over %1 MB)</source>
         <translation>الحجم كبير جدًا (أكثر من %1 ميغابايت)</translation>
+    </message>
+    <message>
+        <source>The cache folder cannot be written</source>
+        <translation>لا يمكن الكتابة في مجلد ذاكرة التخزين المؤقت</translation>
+    </message>
+    <message>
+        <source>This saved playlist has no address. Use Edit in Manage Playlists to enter one.</source>
+        <translation>قائمة التشغيل المحفوظة هذه ليس لها عنوان. استخدم «تعديل» في «إدارة قوائم التشغيل» لإدخال عنوان.</translation>
     </message>
 </context>
 <context>

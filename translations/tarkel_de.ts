@@ -2998,6 +2998,70 @@ Rechtsklick zum Wechseln</translation>
         <source>the guide holds more than %1 programmes</source>
         <translation>das TV-Programm enthält mehr als %1 Sendungen</translation>
     </message>
+    <message>
+        <source>The playlist could not be kept in the cache folder %1: %2</source>
+        <translation>Die Playlist konnte nicht im Cache-Ordner %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>%2 (%3)</source>
+        <translation>%2 (%3)</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Vorgang nicht zulässig</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Kein Speicherplatz mehr auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Die Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Gerät oder Ressource belegt</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3626,6 +3690,14 @@ Rechtsklick zum Wechseln</translation>
     <message>
         <source>Too large (over %1 MB)</source>
         <translation>Zu groß (über %1 MB)</translation>
+    </message>
+    <message>
+        <source>The cache folder cannot be written</source>
+        <translation>In den Cache-Ordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>This saved playlist has no address. Use Edit in Manage Playlists to enter one.</source>
+        <translation>Diese gespeicherte Playlist hat keine Adresse. Geben Sie unter „Playlists verwalten“ mit „Bearbeiten“ eine ein.</translation>
     </message>
 </context>
 <context>

@@ -2998,6 +2998,70 @@ Clique com o botão direito para mudar</translation>
         <source>the guide holds more than %1 programmes</source>
         <translation>o guia TV contém mais de %1 programas</translation>
     </message>
+    <message>
+        <source>The playlist could not be kept in the cache folder %1: %2</source>
+        <translation>Não foi possível guardar a lista de reprodução na pasta de cache %1: %2</translation>
+    </message>
+    <message>
+        <source>%2 (%3)</source>
+        <translation>%2 (%3)</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Ficheiro ou diretório inexistente</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operação não permitida</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Não há espaço disponível no dispositivo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disco excedida</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de ficheiros só de leitura</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erro de entrada/saída</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>É um diretório</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Não é um diretório</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>O ficheiro já existe</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Ficheiro demasiado grande</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome de ficheiro demasiado longo</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados ficheiros abertos</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo ou recurso ocupado</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3626,6 +3690,14 @@ Clique com o botão direito para mudar</translation>
     <message>
         <source>Too large (over %1 MB)</source>
         <translation>Demasiado grande (mais de %1 MB)</translation>
+    </message>
+    <message>
+        <source>The cache folder cannot be written</source>
+        <translation>Não é possível escrever na pasta de cache</translation>
+    </message>
+    <message>
+        <source>This saved playlist has no address. Use Edit in Manage Playlists to enter one.</source>
+        <translation>Esta lista de reprodução guardada não tem endereço. Use «Editar» em «Gerir listas de reprodução» para introduzir um.</translation>
     </message>
 </context>
 <context>

@@ -2998,6 +2998,70 @@ Right-click to change</source>
         <source>the guide holds more than %1 programmes</source>
         <translation>в телегиде более %1 передач</translation>
     </message>
+    <message>
+        <source>The playlist could not be kept in the cache folder %1: %2</source>
+        <translation>Не удалось сохранить плейлист в папке кэша %1: %2</translation>
+    </message>
+    <message>
+        <source>%2 (%3)</source>
+        <translation>%2 (%3)</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Нет такого файла или каталога</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Отказано в доступе</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Операция не разрешена</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>На устройстве не осталось свободного места</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Превышена дисковая квота</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Это каталог</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Это не каталог</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Файл уже существует</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Файл слишком большой</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Слишком много открытых файлов</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Устройство или ресурс заняты</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3626,6 +3690,14 @@ Right-click to change</source>
     <message>
         <source>Too large (over %1 MB)</source>
         <translation>Слишком большой (более %1 МБ)</translation>
+    </message>
+    <message>
+        <source>The cache folder cannot be written</source>
+        <translation>Запись в папку кэша невозможна</translation>
+    </message>
+    <message>
+        <source>This saved playlist has no address. Use Edit in Manage Playlists to enter one.</source>
+        <translation>У этого сохранённого плейлиста нет адреса. Укажите его с помощью «Изменить» в окне «Управление плейлистами».</translation>
     </message>
 </context>
 <context>

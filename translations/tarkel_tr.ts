@@ -2998,6 +2998,70 @@ Değiştirmek için sağ tıklayın</translation>
         <source>the guide holds more than %1 programmes</source>
         <translation>TV rehberinde %1 programdan fazla var</translation>
     </message>
+    <message>
+        <source>The playlist could not be kept in the cache folder %1: %2</source>
+        <translation>Oynatma listesi %1 önbellek klasöründe saklanamadı: %2</translation>
+    </message>
+    <message>
+        <source>%2 (%3)</source>
+        <translation>%2 (%3)</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Böyle bir dosya ya da dizin yok</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>İzin reddedildi</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>İşleme izin verilmiyor</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Aygıtta yer kalmadı</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Disk kotası aşıldı</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Salt okunur dosya sistemi</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Girdi/çıktı hatası</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Bu bir dizin</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Bu bir dizin değil</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Dosya zaten var</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Dosya çok büyük</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Dosya adı çok uzun</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Çok fazla açık dosya var</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Aygıt ya da kaynak meşgul</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3626,6 +3690,14 @@ Değiştirmek için sağ tıklayın</translation>
     <message>
         <source>Too large (over %1 MB)</source>
         <translation>Çok büyük (%1 MB üzeri)</translation>
+    </message>
+    <message>
+        <source>The cache folder cannot be written</source>
+        <translation>Önbellek klasörüne yazılamıyor</translation>
+    </message>
+    <message>
+        <source>This saved playlist has no address. Use Edit in Manage Playlists to enter one.</source>
+        <translation>Bu kayıtlı oynatma listesinin adresi yok. Bir adres girmek için Oynatma Listelerini Yönet penceresinde Düzenle&apos;yi kullanın.</translation>
     </message>
 </context>
 <context>

@@ -2193,7 +2193,7 @@ Exit Multi-View to record.</source>
     </message>
     <message>
         <source>Importing playlist file...</source>
-        <translation>正在导入播放列表文件...</translation>
+        <translation>正在导入播放列表文件…</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
@@ -2998,6 +2998,70 @@ Right-click to change</source>
         <source>the guide holds more than %1 programmes</source>
         <translation>电视指南包含超过 %1 个节目</translation>
     </message>
+    <message>
+        <source>The playlist could not be kept in the cache folder %1: %2</source>
+        <translation>无法将播放列表保存在缓存文件夹 %1 中：%2</translation>
+    </message>
+    <message>
+        <source>%2 (%3)</source>
+        <translation>%2（%3）</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>没有该文件或目录</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>权限不够</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>不允许的操作</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>设备上没有剩余空间</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>超出磁盘配额</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>只读文件系统</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>输入/输出错误</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>是一个目录</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>不是目录</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>文件已存在</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>文件名过长</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>打开的文件过多</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>设备或资源忙</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3626,6 +3690,14 @@ Right-click to change</source>
     <message>
         <source>Too large (over %1 MB)</source>
         <translation>文件过大（超过 %1 MB）</translation>
+    </message>
+    <message>
+        <source>The cache folder cannot be written</source>
+        <translation>无法写入缓存文件夹</translation>
+    </message>
+    <message>
+        <source>This saved playlist has no address. Use Edit in Manage Playlists to enter one.</source>
+        <translation>此已保存的播放列表没有地址。请在“管理播放列表”中使用“编辑”输入地址。</translation>
     </message>
 </context>
 <context>

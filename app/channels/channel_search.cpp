@@ -134,14 +134,7 @@ PlaylistSearchResult search_playlist(const QList<Channel> &channels, const QStri
 
 QString group_digits(qsizetype n)
 {
-    // The interface language groups digits its own way ("1.200" in German).
-    const QLocale locale = translations::interface_locale();
-    if (locale.language() != QLocale::C)
-        return locale.toString(qlonglong(n));
-    QString digits = QString::number(n < 0 ? -n : n);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char(','));
-    return n < 0 ? QLatin1Char('-') + digits : digits;
+    return translations::group_digits(n);
 }
 
 QString search_note_text(qsizetype shown, qsizetype total)

@@ -1,6 +1,7 @@
 #include "add_playlist_dialog.h"
 
 #include "config_values.h"
+#include "failure_text.h"
 #include "form_fields.h"
 #include "playlist_file.h"
 #include "prompts.h"
@@ -231,7 +232,7 @@ void AddPlaylistDialog::_handle_accept()
             }
             // A folder, pipe or device is named as such, before anything opens it.
             if (const std::optional<QString> why = sources::playlist_file_refusal(*path)) {
-                Prompts::current().warning(this, tr("Playlist"), *why);
+                Prompts::current().warning(this, tr("Playlist"), net::shown_failure(*why));
                 return;
             }
             r["mode"] = "file";
@@ -247,6 +248,13 @@ void AddPlaylistDialog::_handle_accept()
     r["epg_auto"] = epg_auto_checkbox->isChecked();
     r["epg_offset"] = epg_offset_spin->value();
     merge(r, pl_ua_proxy_getter());
+    if (r["mode"] == "file" && store_file) {
+        const std::optional<QString> stored
+            = store_file(settings::to_qstring(r["value"].get<std::string>()), name);
+        if (!stored)
+            return;
+        r["value"] = text(*stored);
+    }
     result = r;
     accept();
 }

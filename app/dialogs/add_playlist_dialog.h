@@ -1,8 +1,10 @@
 #pragma once
 
 // The Add Playlist dialog ("Import Playlist" with its Xtream API tab): the
-// user describes one new source and OK hands back its record. It saves,
-// copies and loads nothing; the caller stores the source and opens it.
+// user describes one new source and OK hands back its record. A chosen file
+// is copied through `store_file` before the dialog closes, so a file that is
+// refused leaves the dialog open with what was typed. It saves and loads
+// nothing; the caller stores the source and opens it.
 
 #include "config_json.h"
 #include "ua_proxy_rows.h"
@@ -10,6 +12,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QCheckBox;
@@ -32,7 +35,12 @@ public:
         const RowsFactory &rows, const QString &home_dir);
 
     // Filled only once the input passed the checks (a PlaylistImportResult).
+    // In file mode `value` is the path `store_file` gave.
     settings::Json result = settings::Json::object();
+    // Copies the chosen file (path, playlist name) and gives the copy's path;
+    // none, after telling the user why, keeps the dialog open. Unset: the
+    // file's own path is handed back.
+    std::function<std::optional<QString>(const QString &path, const QString &name)> store_file;
 
     QTabWidget *tabs = nullptr;
     // Playlist tab.

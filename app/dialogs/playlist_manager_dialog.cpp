@@ -8,6 +8,7 @@
 #include "form_fields.h"
 #include "paths.h"
 #include "playlist_policy.h"
+#include "playlist_status.h"
 #include "prompts.h"
 #include "screen_fit.h"
 #include "small_widgets.h"
@@ -310,17 +311,11 @@ std::optional<QString> PlaylistManagerDialog::save_and_open_playlist(
 {
     const QString mode = settings::get_text(result, "mode");
     const QString name = textrules::strip(settings::get_text(result, "name"));
-    QString source = textrules::strip(settings::get_text(result, "value"));
+    const QString source = textrules::strip(settings::get_text(result, "value"));
     if (name.isEmpty() || source.isEmpty())
         return std::nullopt;
-    if (mode == QLatin1String("file")) {
-        const std::optional<QString> stored = hooks.store_playlist_file(source, name);
-        if (!stored)
-            return std::nullopt;
-        source = *stored;
-    } else if (mode != QLatin1String("url")) {
+    if (mode != QLatin1String("file") && mode != QLatin1String("url"))
         return std::nullopt;
-    }
     Json saved = store.get_map("savedPlaylists");
     saved[settings::to_std(name)] = new_playlist_entry(mode, source, result);
     store.update_value("savedPlaylists", saved);
@@ -432,7 +427,12 @@ void PlaylistManagerDialog::reload_selected_playlist()
     const Json saved = store_.get_map("savedPlaylists");
     const auto it = saved.find(settings::to_std(name));
     const QString source = it == saved.end() ? QString() : sources::_playlist_entry_source(*it);
-    if (source.isEmpty() || sources::_is_local_file(source)) {
+    if (textrules::strip(source).isEmpty()) {
+        Prompts::current().information(
+            this, tr("Reload Playlist"), sources::playlist_no_address_text());
+        return;
+    }
+    if (sources::_is_local_file(source)) {
         Prompts::current().information(this, tr("Reload Playlist"),
             tr("This playlist is a local file, so there is nothing to download."));
         return;

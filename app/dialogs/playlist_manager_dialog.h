@@ -51,13 +51,10 @@ class PlaylistManagerDialog : public QDialog
 public:
     struct Hooks
     {
-        // Add Playlist's record above `parent`; none when cancelled.
+        // Add Playlist's record above `parent` (a chosen file already copied
+        // into the playlist folder); none when cancelled.
         std::function<std::optional<settings::Json>(QWidget *parent, bool include_xtream)>
             prompt_import;
-        // Copies an imported file into the playlist folder; none (the user
-        // told why) on failure.
-        std::function<std::optional<QString>(const QString &src_path, const QString &name)>
-            store_playlist_file;
         // The User-Agent and proxy rows of a form, filled from a saved record.
         std::function<std::pair<QWidget *, network::UaProxyGetter>(const settings::Json &entry)>
             ua_proxy_widgets;
@@ -115,9 +112,8 @@ public:
 
     // Playlist actions.
     void add_playlist();
-    // Saves what Add Playlist gave under its name (a file is first copied
-    // into the playlist folder) and opens it; the name, none when nothing
-    // was saved.
+    // Saves what Add Playlist gave under its name (a file as the copy the
+    // dialog made) and opens it; the name, none when nothing was saved.
     static std::optional<QString> save_and_open_playlist(
         settings::ConfigStore &store, const Hooks &hooks, const settings::Json &result);
     void edit_playlist();

@@ -4,6 +4,7 @@
 #include "config_store.h"
 #include "config_values.h"
 #include "debug.h"
+#include "failure_text.h"
 #include "paths.h"
 #include "playlist_file.h"
 #include "playlist_manager_dialog.h"
@@ -42,9 +43,6 @@ SourceDialogs::SourceDialogs(
     hooks_.manager.prompt_import = [this](QWidget *parent, bool include_xtream) {
         return prompt_playlist_import(parent, include_xtream);
     };
-    hooks_.manager.store_playlist_file = [this](const QString &src_path, const QString &name) {
-        return store_playlist_file(src_path, name);
-    };
     hooks_.manager.ua_proxy_widgets
         = [this](const Json &entry) { return build_ua_proxy_widgets(entry); };
 }
@@ -71,6 +69,10 @@ std::optional<Json> SourceDialogs::prompt_playlist_import(QWidget *parent, bool 
         parent ? parent : window_, include_xtream,
         sources::_get_default_epg_offset(store_.config()),
         [this] { return build_ua_proxy_widgets(); }, home);
+    // Copied before the dialog closes: a refused file keeps what was typed.
+    dialog.store_file = [this, &dialog](const QString &path, const QString &name) {
+        return store_playlist_file(path, name, &dialog);
+    };
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.result;
@@ -118,20 +120,21 @@ void SourceDialogs::tell_to_open_file_again()
 }
 
 std::optional<QString> SourceDialogs::store_playlist_file(
-    const QString &src_path, const QString &playlist_name)
+    const QString &src_path, const QString &playlist_name, QWidget *parent)
 {
+    QWidget *over = parent ? parent : window_;
     const QString title = QCoreApplication::translate("MainWindow", "Playlist Import");
     if (!QFileInfo::exists(src_path)) {
-        Prompts::current().warning(window_, title,
+        Prompts::current().warning(over, title,
             QCoreApplication::translate("MainWindow", "File not found:") + QLatin1Char('\n')
                 + src_path);
         return std::nullopt;
     }
     const auto failed = [&](const QString &error) -> std::optional<QString> {
         debug_print(QStringLiteral("Failed to store playlist file: ") + error);
-        Prompts::current().warning(window_, title,
+        Prompts::current().warning(over, title,
             QCoreApplication::translate("MainWindow", "Failed to import playlist file:")
-                + QLatin1Char('\n') + error);
+                + QLatin1Char('\n') + net::shown_failure(error));
         return std::nullopt;
     };
     // Decided before anything is opened or copied: a device, a FIFO or a
@@ -157,39 +160,42 @@ std::optional<QString> SourceDialogs::store_playlist_file(
     QPointer<QWidget> blocked = QApplication::activeModalWidget();
     if (blocked)
         blocked->setEnabled(false);
-    const qint64 total = std::max<qint64>(1, QFileInfo(src_path).size());
-    QProgressDialog progress(window_);
-    progress.setWindowTitle(title);
-    progress.setLabelText(QCoreApplication::translate("MainWindow", "Importing playlist file..."));
-    progress.setCancelButtonText(QCoreApplication::translate("MainWindow", "Cancel"));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    progress.setRange(0, 1000);
-    progress.setMinimumDuration(progress_delay_ms);
-    // Starts the wait after which the box shows.
-    progress.setValue(0);
-    const auto cancel = [copy] { copy->cancel = true; };
-    connect(&progress, &QProgressDialog::canceled, this, cancel);
-    connect(&progress, &QDialog::rejected, this, cancel);
-    QTimer ticker;
-    connect(&ticker, &QTimer::timeout, &progress, [&progress, copy, total] {
-        const int value = int(std::min<qint64>(1000, copy->copied.load() * 1000 / total));
-        if (value != progress.value())
-            progress.setValue(value);
-    });
-    ticker.start(PROGRESS_TICK_MS);
-    QEventLoop loop;
-    connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
-    thread->start();
-    loop.exec();
-    // The loop also ends when the program quits: the copy stops then too.
-    if (!thread->isFinished())
-        copy->cancel = true;
-    thread->wait();
-    delete thread;
-    ticker.stop();
-    progress.hide();
+    {
+        // The box lives only while the copy runs: its own timer would show
+        // it again over whatever follows.
+        const qint64 total = std::max<qint64>(1, QFileInfo(src_path).size());
+        QProgressDialog progress(window_);
+        progress.setWindowTitle(title);
+        progress.setLabelText(
+            QCoreApplication::translate("MainWindow", "Importing playlist file..."));
+        progress.setCancelButtonText(QCoreApplication::translate("MainWindow", "Cancel"));
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setAutoClose(false);
+        progress.setAutoReset(false);
+        progress.setRange(0, 1000);
+        progress.setMinimumDuration(progress_delay_ms);
+        // Starts the wait after which the box shows.
+        progress.setValue(0);
+        const auto cancel = [copy] { copy->cancel = true; };
+        connect(&progress, &QProgressDialog::canceled, this, cancel);
+        connect(&progress, &QDialog::rejected, this, cancel);
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, &progress, [&progress, copy, total] {
+            const int value = int(std::min<qint64>(1000, copy->copied.load() * 1000 / total));
+            if (value != progress.value())
+                progress.setValue(value);
+        });
+        ticker.start(PROGRESS_TICK_MS);
+        QEventLoop loop;
+        connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+        thread->start();
+        loop.exec();
+        // The loop also ends when the program quits: the copy stops then too.
+        if (!thread->isFinished())
+            copy->cancel = true;
+        thread->wait();
+        delete thread;
+    }
     if (blocked)
         blocked->setEnabled(true);
     if (copy->result.path.isEmpty()) {

@@ -62,11 +62,12 @@ public:
     void tell_to_open_file_again();
     // Copies an imported file into the playlist folder off the interface
     // thread, with a box and its Cancel once it takes longer than
-    // `progress_delay_ms`; none on failure (after telling the user why) or
-    // when cancelled. Only a regular file within the playlist size cap is
-    // taken.
+    // `progress_delay_ms` (gone when the copy ends, whichever way); none on
+    // failure (after telling the user why, in a box over `parent`, else the
+    // window) or when cancelled. Only a regular file within the playlist size
+    // cap is taken.
     std::optional<QString> store_playlist_file(
-        const QString &src_path, const QString &playlist_name);
+        const QString &src_path, const QString &playlist_name, QWidget *parent = nullptr);
     // How long a copy runs before its box shows (tests show it at once).
     int progress_delay_ms = 400;
     std::pair<QWidget *, network::UaProxyGetter> build_ua_proxy_widgets(

@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,24 +68,38 @@ double number_field(const Json &record, const char *key)
     return v->get<double>();
 }
 
-// Copies the playlist file into an open file a block at a time.
-bool copy_bytes(sources::PlaylistFileReader &in, QFile &out, const std::atomic<bool> *cancel,
-    std::atomic<qint64> *copied, QString *error)
+// Writes all of `data` to the copy; a failure names the folder the copy goes
+// to, where the space or the permission was missing.
+void write_all(int fd, const char *data, size_t size, const CopyWriter &write, const QString &dir)
+{
+    while (size > 0) {
+        const ssize_t n = write ? write(fd, data, size) : ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            sources::raise_file_error(errno, dir);
+        // A regular file that takes nothing has no room left.
+        if (n == 0)
+            sources::raise_file_error(ENOSPC, dir);
+        data += n;
+        size -= size_t(n);
+    }
+}
+
+// Copies the playlist file into the open copy a block at a time; false when
+// cancelled.
+bool copy_bytes(sources::PlaylistFileReader &in, int fd, const std::atomic<bool> *cancel,
+    std::atomic<qint64> *copied, const CopyWriter &write, const QString &dir)
 {
     std::string buffer(size_t(sources::PLAYLIST_READ_SLICE), '\0');
     qint64 total = 0;
     for (;;) {
-        if (cancel && cancel->load()) {
-            *error = QStringLiteral("cancelled");
+        if (cancel && cancel->load())
             return false;
-        }
         const size_t got = in.read(buffer.data(), buffer.size());
         if (got == 0)
             return true;
-        if (out.write(buffer.data(), qint64(got)) != qint64(got)) {
-            *error = out.errorString();
-            return false;
-        }
+        write_all(fd, buffer.data(), got, write, dir);
         total += qint64(got);
         if (copied)
             copied->store(total);
@@ -206,51 +221,51 @@ QString playlist_copy_base(
 
 CopyResult copy_playlist_file(const QString &src_path, const QString &dir,
     const QString &playlist_name, const std::atomic<bool> *cancel, std::atomic<qint64> *copied,
-    qint64 max_bytes)
+    qint64 max_bytes, const CopyWriter &write)
 {
     CopyResult result;
+    sources::ImportTempFile temp;
     try {
         // Opened first: a file that is refused leaves nothing behind.
         sources::PlaylistFileReader in(src_path, max_bytes);
-        if (!QDir().mkpath(dir)) {
-            result.error = QStringLiteral("Cannot create folder: %1").arg(dir);
-            return result;
-        }
-        const QString safe = playlist_copy_base(src_path, playlist_name);
-        const QString suffix = playlist_copy_suffix(src_path);
-        QFile out;
-        for (int n = 0;; ++n) {
-            const QString name
-                = n == 0 ? safe + suffix : safe + QLatin1Char('_') + QString::number(n) + suffix;
-            out.setFileName(QDir(dir).filePath(name));
-            if (out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                break;
-            // Only a name in use moves on to the next number.
-            if (!QFileInfo::exists(out.fileName()) || n > 100000) {
-                result.error = out.errorString();
-                return result;
+        std::error_code ec;
+        std::filesystem::create_directories(QFile::encodeName(dir).toStdString(), ec);
+        if (ec)
+            sources::raise_file_error(ec.value(), dir);
+        temp = sources::create_import_temp(dir);
+        if (!copy_bytes(in, temp.fd, cancel, copied, write, dir)) {
+            result.cancelled = true;
+            result.error = QStringLiteral("cancelled");
+        } else {
+            // On disk before it takes the playlist's name: a copy is whole or absent.
+            if (::fsync(temp.fd) != 0)
+                sources::raise_file_error(errno, dir);
+            ::fchmod(temp.fd, mode_t(in.mode()));
+            const QString safe = playlist_copy_base(src_path, playlist_name);
+            const QString suffix = playlist_copy_suffix(src_path);
+            // Renamed while still open and locked, so no clean-up takes it
+            // meanwhile; a name in use moves on to the next number.
+            for (int n = 0;; ++n) {
+                const QString name = n == 0 ? safe + suffix
+                                            : safe + QLatin1Char('_') + QString::number(n) + suffix;
+                const QString target = QDir(dir).filePath(name);
+                try {
+                    platform::rename_no_replace(temp.path, target);
+                    result.path = target;
+                    break;
+                } catch (const platform::OSError &e) {
+                    if (e.errno_value != EEXIST || n > 100000)
+                        sources::raise_file_error(e.errno_value ? e.errno_value : EIO, target);
+                }
             }
         }
-        QString error;
-        bool ok = false;
-        try {
-            ok = copy_bytes(in, out, cancel, copied, &error) && out.flush();
-        } catch (const std::exception &e) {
-            error = QString::fromUtf8(e.what());
-        }
-        out.close();
-        if (!ok || out.error() != QFileDevice::NoError) {
-            if (error.isEmpty())
-                error = out.errorString();
-            QFile::remove(out.fileName());
-            result.cancelled = cancel && cancel->load();
-            result.error = error;
-            return result;
-        }
-        ::chmod(QFile::encodeName(out.fileName()).constData(), mode_t(in.mode()));
-        result.path = out.fileName();
     } catch (const std::exception &e) {
         result.error = QString::fromUtf8(e.what());
+    }
+    if (temp.fd >= 0) {
+        if (result.path.isEmpty())
+            ::unlink(QFile::encodeName(temp.path).constData());
+        ::close(temp.fd);
     }
     return result;
 }

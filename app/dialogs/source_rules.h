@@ -18,6 +18,8 @@
 #include <functional>
 #include <optional>
 
+#include <sys/types.h>
+
 namespace dialogs {
 
 using Json = settings::Json;
@@ -69,17 +71,24 @@ struct CopyResult
     QString error; // the failure's text
     bool cancelled = false; // ended by `cancel`
 };
+// Writes up to `size` bytes of `data` to `fd` as write(2) does: the count
+// written, or -1 with errno set. Tests put a device behind it.
+using CopyWriter = std::function<ssize_t(int fd, const char *data, size_t size)>;
 // Copies `src_path` into `dir` under base + suffix, or base_N + suffix for
-// the first N that is free; the name is taken by exclusive create, so an
-// existing file is never overwritten. Only a regular file of at most
-// `max_bytes` is copied (a device, a FIFO, a socket or a folder is refused
-// before it is opened), and the copy ends past `max_bytes` should the file
-// grow meanwhile. Bytes and permission bits are copied; a failed or cancelled
-// copy removes what it wrote. `copied`, when given, follows the bytes written.
+// the first N that is free. The bytes go to a temporary file of the folder
+// first (sources::create_import_temp), which takes the name only once it is
+// whole and on disk, and never over an existing file: a copy that fails, is
+// cancelled or is killed leaves nothing under a playlist's name. Only a
+// regular file of at most `max_bytes` is copied (a device, a FIFO, a socket
+// or a folder is refused before it is opened), and the copy ends past
+// `max_bytes` should the file grow meanwhile. Bytes and permission bits are
+// copied. `copied`, when given, follows the bytes written. A failure is told
+// in the system's words, naming the folder (see sources::file_error_text).
 // Runs on any thread.
 CopyResult copy_playlist_file(const QString &src_path, const QString &dir,
     const QString &playlist_name, const std::atomic<bool> *cancel = nullptr,
-    std::atomic<qint64> *copied = nullptr, qint64 max_bytes = M3U_PLAYLIST_MAX_BYTES);
+    std::atomic<qint64> *copied = nullptr, qint64 max_bytes = M3U_PLAYLIST_MAX_BYTES,
+    const CopyWriter &write = {});
 
 // --- status lines -----------------------------------------------------------
 

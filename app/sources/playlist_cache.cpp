@@ -211,6 +211,9 @@ void PlaylistCache::_prune_caches_background(const QString &config_dir, Json sav
                            logs = std::move(logs)] {
         try {
             PlaylistCache(config_dir)._prune_playlist_cache(saved, default_limits());
+            // What copies of imported files left when they were killed.
+            remove_interrupted_imports(
+                QDir(config_dir).filePath(QLatin1String(IMPORTED_PLAYLISTS_FOLDER)));
             if (after)
                 after();
         } catch (const std::exception &e) {

@@ -59,7 +59,8 @@ public:
     void _prune_playlist_cache(const Json &saved_playlists, const PruneLimits &limits,
         const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
 
-    // Starts the detached "cache-prune" thread: the playlist cache, then
+    // Starts the detached "cache-prune" thread: the playlist cache, the
+    // leftovers of interrupted imports in the "playlists" folder, then
     // `after` (the guide cache), guarded together; then `logs` (the log
     // rotation), which runs even when the pruning failed.
     // `saved_playlists` is the interface thread's copy.

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -72,8 +73,11 @@ public:
             }
             data += n;
             size -= size_t(n);
+            written_ += size_t(n);
         }
     }
+    // Bytes write_all has put in the file.
+    size_t written() const { return written_; }
     // Up to `size` bytes appended to out; 0 at the end of the file.
     size_t read_some(std::string &out, size_t size)
     {
@@ -122,7 +126,14 @@ public:
 private:
     QString path_;
     int fd_ = -1;
+    size_t written_ = 0;
 };
+
+// The error number of a failed file operation (EIO when it has none).
+int errno_of(const platform::OSError &e)
+{
+    return e.errno_value != 0 ? e.errno_value : EIO;
+}
 
 // A character set name as compared here: lower case, without "-" and "_".
 QString charset_key(const QString &name)
@@ -185,6 +196,12 @@ QString playlist_too_large_text(qint64 max_bytes)
 QString playlist_too_many_channels_text(qint64 max_channels)
 {
     return QStringLiteral("The playlist holds more than %1 channels").arg(max_channels);
+}
+
+QString playlist_cache_write_text(int err, const QString &folder)
+{
+    return QStringLiteral("The playlist could not be kept in the cache folder %1: %2")
+        .arg(folder, sources::system_reason(err));
 }
 
 QString playlist_cache_key(const QString &url)
@@ -257,11 +274,14 @@ void PlaylistFetchThread::run()
             if (!cache_path)
                 throw std::runtime_error(NO_CACHE_PATH.toStdString());
             const QString folder = QFileInfo(*cache_path).absolutePath();
+            // A cache folder that cannot be written keeps no copy; the
+            // download still opens.
             std::error_code ec;
             std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), ec);
             if (ec)
-                raise_file_error(ec.value(), folder);
-            platform::make_private_dir(folder);
+                _cache_error = playlist_cache_write_text(ec.value(), folder);
+            else
+                platform::make_private_dir(folder);
             const QString tmp_path = *cache_path + QLatin1Char('.')
                 + QString::number(reinterpret_cast<quintptr>(this)) + QStringLiteral(".tmp");
             try {
@@ -269,8 +289,12 @@ void PlaylistFetchThread::run()
                     remove_quietly(tmp_path);
                     return;
                 }
-                const ChannelTextPtr text
-                    = make_channel_text(_decode(File(tmp_path, O_RDONLY).read_all()));
+                std::string raw;
+                if (_memory_body)
+                    raw = std::move(*std::exchange(_memory_body, std::nullopt));
+                else
+                    raw = File(tmp_path, O_RDONLY).read_all();
+                const ChannelTextPtr text = make_channel_text(_decode(std::move(raw)));
                 // The copy is stored as UTF-8 and read back as a local file,
                 // under the same cap: a text that decoding made longer than
                 // the cap would be a copy that never opens.
@@ -292,17 +316,26 @@ void PlaylistFetchThread::run()
                 // Not kept: the copy the source had stays its cache.
                 if (channels.isEmpty())
                     throw std::runtime_error(PLAYLIST_NO_CHANNELS_TEXT);
-                if (!_already_utf8()) {
-                    File out(tmp_path, O_WRONLY | O_CREAT | O_TRUNC);
-                    out.write_all(text->utf8.data(), text->utf8.size());
-                    out.close();
+                if (!_cache_error) {
+                    try {
+                        if (!_already_utf8()) {
+                            File out(tmp_path, O_WRONLY | O_CREAT | O_TRUNC);
+                            out.write_all(text->utf8.data(), text->utf8.size());
+                            out.close();
+                        }
+                        // A worker cancelled by now leaves the cache file as it was.
+                        if (_cancelled) {
+                            remove_quietly(tmp_path);
+                            return;
+                        }
+                        platform::replace_private_file(tmp_path, *cache_path);
+                    } catch (const platform::OSError &e) {
+                        remove_quietly(tmp_path);
+                        _cache_error = playlist_cache_write_text(errno_of(e), folder);
+                    }
                 }
-                // A worker cancelled by now leaves the cache file as it was.
-                if (_cancelled) {
-                    remove_quietly(tmp_path);
-                    return;
-                }
-                platform::replace_private_file(tmp_path, *cache_path);
+                if (_cache_error)
+                    platform::debug_print("[PLAYLIST] " + *_cache_error);
             } catch (...) {
                 remove_quietly(tmp_path);
                 throw;
@@ -313,7 +346,8 @@ void PlaylistFetchThread::run()
             sources::group_playlist(std::move(channels)));
         if (_cancelled)
             return;
-        PlaylistLoadResult result { std::move(playlist), url, name, from_cache, background };
+        PlaylistLoadResult result { std::move(playlist), url, name, from_cache, background,
+            _cache_error };
         emit_unless_cancelled([&] { emit resultReady(QVariant::fromValue(std::move(result))); });
     } catch (const std::exception &e) {
         const QString message = QString::fromUtf8(e.what());
@@ -345,6 +379,21 @@ bool PlaylistFetchThread::_throttled_download(const QString &tmp_path)
     RateWindow window;
     bool cancelled = false;
 
+    const QString folder = QFileInfo(tmp_path).absolutePath();
+    // Past a failure of the cache file the body goes on in memory, after
+    // what the file took.
+    const auto keep_in_memory = [&](const platform::OSError &e) {
+        _cache_error = playlist_cache_write_text(errno_of(e), folder);
+        std::string body;
+        if (file) {
+            const size_t written = file->written();
+            file.reset();
+            body = File(tmp_path, O_RDONLY).read_all();
+            body.resize(std::min(body.size(), written));
+            remove_quietly(tmp_path);
+        }
+        _memory_body = std::move(body);
+    };
     auto on_response = [&](const net::HttpResponse &response) {
         // Where the body decides, _decode settles the character set.
         _charset_from_body = response.charset_from_body();
@@ -352,7 +401,15 @@ bool PlaylistFetchThread::_throttled_download(const QString &tmp_path)
         if (_charset && _charset->isEmpty())
             _charset.reset();
         window.open(rate_limit_bps.load());
-        file.emplace(tmp_path, O_WRONLY | O_CREAT | O_TRUNC);
+        if (_cache_error) {
+            _memory_body.emplace();
+            return;
+        }
+        try {
+            file.emplace(tmp_path, O_WRONLY | O_CREAT | O_TRUNC);
+        } catch (const platform::OSError &e) {
+            keep_in_memory(e);
+        }
     };
     auto on_data = [&](const char *data, qsizetype size) -> bool {
         if (_cancelled) {
@@ -361,7 +418,18 @@ bool PlaylistFetchThread::_throttled_download(const QString &tmp_path)
         }
         if (size == 0)
             return true;
-        file->write_all(data, size_t(size));
+        if (file) {
+            const size_t before = file->written();
+            try {
+                file->write_all(data, size_t(size));
+            } catch (const platform::OSError &e) {
+                const size_t taken = file->written() - before;
+                keep_in_memory(e);
+                _memory_body->append(data + taken, size_t(size) - taken);
+            }
+        } else {
+            _memory_body->append(data, size_t(size));
+        }
         if (!throttle_chunk(window, size, rate_limit_bps.load())) {
             cancelled = true;
             return false;
@@ -379,6 +447,8 @@ bool PlaylistFetchThread::_throttled_download(const QString &tmp_path)
     }
     if (cancelled || _cancelled)
         return false;
+    if (_memory_body)
+        return true;
     if (!file) // never reached when the response was announced; kept for safety
         file.emplace(tmp_path, O_WRONLY | O_CREAT | O_TRUNC);
     file->close();

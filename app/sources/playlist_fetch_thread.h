@@ -33,6 +33,9 @@ struct PlaylistLoadResult
     std::optional<QString> name;
     bool from_cache = false; // read from a file (a local playlist or the cached copy)
     bool background = false;
+    // Why the download could not be kept as the cached copy (the cache folder
+    // could not be written); the channels came from the download all the same.
+    std::optional<QString> cache_error;
 };
 Q_DECLARE_METATYPE(PlaylistLoadResult)
 
@@ -43,6 +46,9 @@ QString playlist_cache_key(const QString &url);
 QString playlist_too_large_text(qint64 max_bytes);
 // The failure text of a playlist over the channel cap.
 QString playlist_too_many_channels_text(qint64 max_channels);
+// The text of a download that could not be kept in the cache `folder`
+// (the system's error number `err`).
+QString playlist_cache_write_text(int err, const QString &folder);
 // The failure text of a load that found no channel: such a text is not kept
 // as the source's cache, nor shown as an empty list.
 inline const char PLAYLIST_NO_CHANNELS_TEXT[] = "The playlist holds no channels";
@@ -106,7 +112,9 @@ public:
     // has answered; for a text type that declares none, once the body was decoded.
     const std::optional<QString> &charset() const { return _charset; }
 
-    // Steps of run(), public so that each can be exercised alone.
+    // Steps of run(), public so that each can be exercised alone. The body
+    // goes to `tmp_path`; where that cannot be written it is kept in memory
+    // instead and the failure noted (_cache_error).
     bool _throttled_download(const QString &tmp_path);
     bool _already_utf8() const;
     std::string _read_text(const QString &path);
@@ -129,6 +137,9 @@ protected:
     void run() override;
 
 private:
+    // A body that could not go to the cache file, and why.
+    std::optional<std::string> _memory_body;
+    std::optional<QString> _cache_error;
     std::optional<QString> _charset;
     // A text type without a charset: the downloaded bytes decide in _decode.
     bool _charset_from_body = false;

@@ -1,11 +1,15 @@
 #include "playlist_file.h"
 
+#include "debug.h"
 #include "fsutil.h"
 #include "playlist_fetch_thread.h"
 #include "text_codec.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +17,8 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <locale.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,11 +53,17 @@ std::optional<QString> refusal_of(const struct stat &st, const QString &path, qi
 
 } // namespace
 
+QString system_reason(int err)
+{
+    // The process runs in the user's locale, in which strerror may answer in
+    // another language than the interface's.
+    static const locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return QString::fromLocal8Bit(c_locale ? ::strerror_l(err, c_locale) : std::strerror(err));
+}
+
 QString file_error_text(int err, const QString &path)
 {
-    return QStringLiteral("[Errno %1] %2: '%3'")
-        .arg(err)
-        .arg(QString::fromLocal8Bit(std::strerror(err)), path);
+    return QStringLiteral("[Errno %1] %2: '%3'").arg(err).arg(system_reason(err), path);
 }
 
 void raise_file_error(int err, const QString &path)
@@ -163,6 +175,90 @@ std::optional<std::string> read_playlist_text(
     if (!net::is_valid_utf8(text))
         return net::clean_utf8(text, net::Utf8Errors::Ignore);
     return text;
+}
+
+namespace {
+
+const QString IMPORT_TEMP_PREFIX = QStringLiteral(".~import-");
+const QString IMPORT_TEMP_SUFFIX = QStringLiteral(".part");
+
+bool same_file(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+bool is_import_temp_name(const QString &file_name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.~import-[0-9a-f]{8}\\.part$"));
+    return pattern.match(file_name).hasMatch();
+}
+
+ImportTempFile create_import_temp(const QString &dir)
+{
+    for (int attempt = 0;; ++attempt) {
+        const QString name = IMPORT_TEMP_PREFIX
+            + QStringLiteral("%1").arg(
+                QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
+            + IMPORT_TEMP_SUFFIX;
+        const QString path = QDir(dir).filePath(name);
+        const QByteArray native = QFile::encodeName(path);
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST && attempt < 100)
+                continue;
+            raise_file_error(errno, dir);
+        }
+        // Locked, then checked to be still the file of that name: a clean-up
+        // that took it between the open and the lock removes it. A file
+        // system without locks is taken as it is; no clean-up removes
+        // anything there.
+        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (!locked && errno != EWOULDBLOCK)
+            return { path, fd };
+        struct stat open_st
+        {
+        };
+        struct stat named_st
+        {
+        };
+        if (locked && ::fstat(fd, &open_st) == 0 && ::stat(native.constData(), &named_st) == 0
+            && same_file(open_st, named_st))
+            return { path, fd };
+        ::close(fd);
+        if (attempt >= 100)
+            raise_file_error(EEXIST, dir);
+    }
+}
+
+int remove_interrupted_imports(const QString &dir)
+{
+    int removed = 0;
+    const QStringList names = QDir(dir).entryList(
+        { IMPORT_TEMP_PREFIX + QLatin1Char('*') }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (!is_import_temp_name(name))
+            continue;
+        const QString path = QDir(dir).filePath(name);
+        const QByteArray native = QFile::encodeName(path);
+        // Never a link or anything but a file: opened without following or waiting.
+        const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st
+        {
+        };
+        // A lock held means a copy is still writing it.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+            && ::unlink(native.constData()) == 0) {
+            ++removed;
+            platform::debug_print(
+                "[PLAYLIST] Removed the temporary file of an interrupted import: " + name);
+        }
+        ::close(fd);
+    }
+    return removed;
 }
 
 } // namespace sources

@@ -24,8 +24,12 @@ namespace sources {
 inline constexpr qint64 PLAYLIST_READ_SLICE = 4194304;
 
 // A file-system failure in the system's words, naming the file:
-// "[Errno 2] No such file or directory: '<path>'".
+// "[Errno 2] No such file or directory: '<path>'". The words are the C
+// library's English ones whatever the process's locale, as every failure text
+// is stored; they are shown in the user's language (net::shown_failure).
 QString file_error_text(int err, const QString &path);
+// The C library's English words for an error number ("Read-only file system").
+QString system_reason(int err);
 [[noreturn]] void raise_file_error(int err, const QString &path);
 
 // Why `path` is not read as a playlist file, or none when it is a regular
@@ -73,5 +77,33 @@ private:
 // read stops and gives none. Failures as PlaylistFileReader throws them.
 std::optional<std::string> read_playlist_text(const QString &path,
     qint64 max_bytes = M3U_PLAYLIST_MAX_BYTES, const std::function<bool()> &between = {});
+
+// --- copies of imported files ---------------------------------------------------
+// An imported file is copied into the settings folder's "playlists" folder
+// under a temporary name and renamed once whole, so that a copy stopped
+// mid-way (the program killed, the machine off) never leaves part of a file
+// under a playlist's name. The temporary name holds a "~", which no copy's
+// own name does, and the file is locked while its copy runs.
+
+inline constexpr char IMPORTED_PLAYLISTS_FOLDER[] = "playlists";
+
+// Whether `file_name` is the temporary name of a copy:
+// ".~import-<8 hexadecimal digits>.part".
+bool is_import_temp_name(const QString &file_name);
+
+// A new temporary file in `dir` (which must exist), created exclusively and
+// owner-only, open for writing and locked for as long as `fd` stays open.
+// Throws platform::OSError.
+struct ImportTempFile
+{
+    QString path;
+    int fd = -1;
+};
+ImportTempFile create_import_temp(const QString &dir);
+
+// Removes from `dir` the temporary files of copies that ended without
+// finishing, leaving those a running copy (of this or another running
+// program) holds locked; the number removed. Runs on any thread.
+int remove_interrupted_imports(const QString &dir);
 
 } // namespace sources

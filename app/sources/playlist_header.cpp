@@ -7,17 +7,21 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTimer>
 
-#include <exception>
+#include <algorithm>
+#include <cmath>
 
-namespace { } // namespace
+#include <exception>
 
 PlaylistHeader::PlaylistHeader(State state, QWidget *parent)
     : QWidget(parent)
@@ -34,8 +38,11 @@ PlaylistHeader::PlaylistHeader(State state, QWidget *parent)
     playlistNameLabel->setCursor(Qt::PointingHandCursor);
     connect(playlistNameLabel, &QPushButton::clicked, this, &PlaylistHeader::nameClicked);
 
-    playlistAgeLabel = new QLabel(QString());
+    playlistAgeLabel = new ElidingLabel;
     playlistAgeLabel->setObjectName(QStringLiteral("playlistAgeLabel"));
+    // The name takes what the age leaves; share_width keeps the age to its share.
+    playlistNameLabel->setSizePolicy(
+        QSizePolicy::Ignored, playlistNameLabel->sizePolicy().verticalPolicy());
 
     reloadPlaylistButton = new QPushButton;
     reloadPlaylistButton->setObjectName(QStringLiteral("reloadPlaylistButton"));
@@ -67,6 +74,8 @@ bool PlaylistHeader::message_showing() const
 
 void PlaylistHeader::_refresh_playlist_header()
 {
+    // Whatever the texts became, the row is shared again.
+    const auto share = qScopeGuard([this] { share_width(); });
     try {
         const QString manager_hint
             = QCoreApplication::translate("MainWindow", "Open the playlist manager");
@@ -128,6 +137,44 @@ void PlaylistHeader::_refresh_playlist_header()
     }
 }
 
+int PlaylistHeader::age_share(int available, int name_needed, int age_needed)
+{
+    available = std::max(0, available);
+    if (name_needed + age_needed <= available)
+        return age_needed;
+    return std::min(age_needed, std::max(available / 2, available - name_needed));
+}
+
+void PlaylistHeader::share_width()
+{
+    auto *row = layout();
+    if (!row)
+        return;
+    const QMargins m = row->contentsMargins();
+    int available = width() - m.left() - m.right() - row->spacing();
+    if (reloadPlaylistButton->isVisibleTo(this))
+        available -= reloadPlaylistButton->width() + row->spacing();
+    // Rounded up: a name given its rounded width to the pixel is still shortened.
+    const int name_needed
+        = int(std::ceil(
+              QFontMetricsF(playlistNameLabel->font()).horizontalAdvance(_playlist_full_name)))
+        + ElidingButton::CHROME;
+    const int age_needed
+        = playlistAgeLabel->text().isEmpty() ? 0 : playlistAgeLabel->QLabel::sizeHint().width();
+    const int share = age_share(available, name_needed, age_needed);
+    if (playlistAgeLabel->maximumWidth() != share)
+        playlistAgeLabel->setMaximumWidth(share);
+    // A shortened text without a detail of its own keeps its whole text a pointer away.
+    if (share < age_needed && playlistAgeLabel->toolTip().isEmpty())
+        playlistAgeLabel->setToolTip(playlistAgeLabel->text());
+}
+
+void PlaylistHeader::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    share_width();
+}
+
 void PlaylistHeader::_tick_playlist_age()
 {
     try {
@@ -158,6 +205,7 @@ void PlaylistHeader::_show_playlist_header_message(
         playlistAgeLabel->setText(text);
         playlistAgeLabel->setToolTip(detail);
         _playlist_header_msg_timer->start(msecs);
+        share_width();
     } catch (const std::exception &e) {
         platform::debug_print("[PLAYLIST] Header message failed: ", e);
     }

@@ -14,7 +14,7 @@
 #include <optional>
 
 class ElidingButton;
-class QLabel;
+class ElidingLabel;
 class QPushButton;
 class QTimer;
 
@@ -43,7 +43,7 @@ public:
     explicit PlaylistHeader(State state, QWidget *parent = nullptr);
 
     ElidingButton *playlistNameLabel = nullptr;
-    QLabel *playlistAgeLabel = nullptr;
+    ElidingLabel *playlistAgeLabel = nullptr;
     QPushButton *reloadPlaylistButton = nullptr;
     QTimer *_playlist_header_msg_timer = nullptr;
     QTimer *_playlist_age_timer = nullptr;
@@ -61,10 +61,22 @@ public:
     void _apply_playlist_name_elision();
     bool message_showing() const;
 
+    // The width the age or message gets of the `available` pixels it shares
+    // with the name: what each needs when both fit; otherwise the text is
+    // shortened (its whole text a pointer away) to what the name leaves, but
+    // never below half, so a long message does not squeeze the name away.
+    static int age_share(int available, int name_needed, int age_needed);
+
 signals:
     void nameClicked();
     void reloadClicked();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // Caps the age label at its share of the row (age_share).
+    void share_width();
+
     State state_;
 };

@@ -3,6 +3,7 @@
 #include "debug.h"
 #include "failure_text.h"
 #include "playlist_status.h"
+#include "text_rules.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -70,6 +71,14 @@ void PlaylistLoader::load_playlist_from_url(const QString &url, const std::optio
 {
     platform::debug_print("[PLAYLIST] load_playlist_from_url called with url='" + url + "' name='"
         + name.value_or(QStringLiteral("None")) + "'");
+    // A saved entry that is no address and no file (a number, a list, an
+    // empty text) names nothing to open.
+    if (textrules::strip(url).isEmpty()) {
+        if (hooks_.warning_box)
+            hooks_.warning_box(
+                QCoreApplication::translate("MainWindow", "Error"), playlist_no_address_text());
+        return;
+    }
     // A file on disk has no cached copy and nothing to download: it is read.
     if (_is_local_file(url)) {
         load_playlist_from_file(url, name);
@@ -229,12 +238,14 @@ void PlaylistLoader::_on_playlist_ready(
         if (hooks_.load_playlist_data)
             hooks_.load_playlist_data(result.url, result.name, *playlist);
         _record_playlist_cache_meta(result.name, result.url, (*playlist)->channels.size());
+        tell_cache_error(result);
         return;
     }
     last_refresh_ = { result.url, ++sequence_, result.playlist };
     if (hooks_.set_header_busy)
         hooks_.set_header_busy(false);
     _record_playlist_cache_meta(result.name, result.url, result.playlist->channels.size());
+    tell_cache_error(result);
     const bool open = result.url == (hooks_.current_source ? hooks_.current_source() : QString())
         && !(hooks_.xtream_mode && hooks_.xtream_mode());
     if (open) {
@@ -248,6 +259,19 @@ void PlaylistLoader::_on_playlist_ready(
         if (hooks_.refresh_header)
             hooks_.refresh_header();
     }
+}
+
+void PlaylistLoader::tell_cache_error(const PlaylistLoadResult &result)
+{
+    if (!result.cache_error)
+        return;
+    // The channels are open; only the copy is missing, which the header and
+    // the playlist's status say.
+    _note_playlist_cache_error(result.name, *result.cache_error);
+    const QString safe = playlist_error_text(*result.cache_error);
+    if (hooks_.show_header_message)
+        hooks_.show_header_message(
+            _playlist_error_summary(safe), HEADER_MESSAGE_MS, net::shown_failure(safe));
 }
 
 void PlaylistLoader::_on_playlist_error(PlaylistFetchThread *worker, const QString &error)
@@ -276,10 +300,17 @@ void PlaylistLoader::_on_playlist_error(PlaylistFetchThread *worker, const QStri
     }
     if (hooks_.hide_loading_overlay)
         hooks_.hide_loading_overlay();
-    if (hooks_.warning_box)
-        hooks_.warning_box(QCoreApplication::translate("MainWindow", "Error"),
-            QCoreApplication::translate("MainWindow", "Failed to download playlist:") + "\n"
-                + net::shown_failure(safe));
+    if (!hooks_.warning_box)
+        return;
+    // A playlist that came whole but holds nothing was no failed download.
+    if (error == QLatin1String(PLAYLIST_NO_CHANNELS_TEXT)) {
+        hooks_.warning_box(
+            QCoreApplication::translate("MainWindow", "Error"), net::shown_failure(safe));
+        return;
+    }
+    hooks_.warning_box(QCoreApplication::translate("MainWindow", "Error"),
+        QCoreApplication::translate("MainWindow", "Failed to download playlist:") + "\n"
+            + net::shown_failure(safe));
 }
 
 void PlaylistLoader::_record_playlist_cache_meta(

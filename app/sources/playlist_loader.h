@@ -103,6 +103,9 @@ public:
 
 private:
     Json saved_entry(const std::optional<QString> &name) const;
+    // A result whose download could not be kept in the cache: noted on the
+    // saved playlist and said in the header.
+    void tell_cache_error(const PlaylistLoadResult &result);
     bool is_newest_foreground(PlaylistFetchThread *worker) const;
     // Lets `edit` change the saved playlist `name`'s status fields in a copy
     // of "savedPlaylists"; stores the copy when it reports a change. A

@@ -39,6 +39,9 @@ QString _playlist_error_summary(const QString &error)
 {
     const QString lower = error.toLower();
     auto has = [&](const char *w) { return lower.contains(QLatin1String(w)); };
+    // First: the folder's path may hold any of the words below.
+    if (has("could not be kept in the cache folder"))
+        return tr("The cache folder cannot be written");
     // Before the statuses: a proxy's 403 is no verdict of the server's.
     if (has("the proxy refused the tunnel"))
         return tr("Could not reach the server");
@@ -47,7 +50,7 @@ QString _playlist_error_summary(const QString &error)
     static const QRegularExpression too_many(QStringLiteral("holds more than (\\d+) channels"));
     static const QRegularExpression too_large(QStringLiteral("is larger than (\\d+) MB"));
     const auto figure = [](const QRegularExpressionMatch &m) {
-        return translations::interface_locale().toString(m.captured(1).toLongLong());
+        return translations::group_digits(m.captured(1).toLongLong());
     };
     if (const auto m = too_many.match(error); m.hasMatch())
         return tr("Too many channels (over %1)").arg(figure(m));
@@ -67,6 +70,11 @@ QString _playlist_error_summary(const QString &error)
     if (has("holds no channels"))
         return tr("The playlist holds no channels");
     return tr("Could not refresh");
+}
+
+QString playlist_no_address_text()
+{
+    return tr("This saved playlist has no address. Use Edit in Manage Playlists to enter one.");
 }
 
 QString _human_age(double seconds)

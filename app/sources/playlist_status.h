@@ -20,6 +20,9 @@ inline constexpr int CACHE_ERROR_MAX_CHARS = 300;
 QString playlist_error_text(const QString &message);
 // The short header line for a failed download.
 QString _playlist_error_summary(const QString &error);
+// What opening or reloading a saved playlist says when the entry holds no
+// address or file (a number, a list, an empty text).
+QString playlist_no_address_text();
 // "Updated just now", "Updated 5 minutes ago", ...
 QString _human_age(double seconds);
 

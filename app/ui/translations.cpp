@@ -1,5 +1,6 @@
 #include "translations.h"
 
+#include "failure_text.h"
 #include "text_rules.h"
 
 #include <QCoreApplication>
@@ -114,6 +115,7 @@ bool load_translation(QCoreApplication *app, const QString &lang_code)
     translator_installed = false;
     qt_translator_installed = false;
     current_locale = QLocale::c();
+    net::set_figure_locale(current_locale);
 
     QString code = lang_code;
     if (code.isNull()) {
@@ -134,6 +136,7 @@ bool load_translation(QCoreApplication *app, const QString &lang_code)
     if (app)
         translator_installed = app->installTranslator(_translator.get());
     current_locale = QLocale(qt_locale->isEmpty() ? code : *qt_locale);
+    net::set_figure_locale(current_locale);
 
     // Installed last, so Qt's catalogue answers first for a context both hold.
     _qt_translator = std::make_unique<QTranslator>();
@@ -160,6 +163,11 @@ QString local_fixed(double value, int decimals)
 {
     return textrules::fixed(value, decimals)
         .replace(QLatin1Char('.'), interface_locale().decimalPoint());
+}
+
+QString group_digits(long long n)
+{
+    return textrules::group_digits(n, interface_locale());
 }
 
 QString long_date_text(const QDate &date)

@@ -44,6 +44,9 @@ QLocale interface_locale();
 // A figure with `decimals` decimals and the decimal sign of the interface
 // language ("1,5"), as Python formats the digits.
 QString local_fixed(double value, int decimals);
+// A whole number with the digit grouping of the interface language
+// ("2,000,000"; "2.000.000" in German).
+QString group_digits(long long n);
 // A day as a heading: weekday, day, abbreviated month and year in the interface
 // language ("Thursday, Dec 17, 2026"; in German "Donnerstag, 17. Dez. 2026").
 QString long_date_text(const QDate &date);

@@ -182,8 +182,8 @@ void MainWindow::_wire_sources()
     manager.guide_updating = [this](const QString &kind, const QString &name) {
         return _guide->_epg_inflight.contains({ kind, name });
     };
-    const QString playlists_dir
-        = QDir(_config_store->config_dir()).filePath(QStringLiteral("playlists"));
+    const QString playlists_dir = QDir(_config_store->config_dir())
+                                      .filePath(QLatin1String(sources::IMPORTED_PLAYLISTS_FOLDER));
     _source_dialogs
         = new dialogs::SourceDialogs(this, *_config_store, playlists_dir, std::move(dialog_hooks));
 

@@ -1,5 +1,7 @@
 #include "failure_text.h"
 
+#include "text_rules.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -9,13 +11,17 @@ namespace net {
 
 namespace {
 
-// What stands in a placeholder: 'n' a number, 'k' words kept as they are
-// (a server's reason phrase, a host, a figure), 'd' libcurl's detail, whose
-// commonest phrases are translated, 'u' an address.
+// What stands in a placeholder: 'n' a whole number (written with the
+// language's digit grouping), 'k' words kept as they are (a server's reason
+// phrase, a host, a path, a figure), 'd' libcurl's detail, whose commonest
+// phrases are translated, 'e' the system's reason for a file failure
+// (translated when it is one of the common ones), 'u' an address.
 struct FailureForm
 {
-    const char *text; // the English form, as http_client writes it
+    const char *text; // the English form, as the failure is written
     const char *roles; // one letter per placeholder, %1 first
+    // The form as it is shown, when that differs from how it is written.
+    const char *shown = nullptr;
 };
 
 // Most specific first: the last one takes any detail before " for url: ".
@@ -56,6 +62,10 @@ const FailureForm FORMS[] = {
     { QT_TRANSLATE_NOOP("net", "The server did not return a playlist"), "" },
     { QT_TRANSLATE_NOOP("net", "The TV guide is larger than %1 MB"), "n" },
     { QT_TRANSLATE_NOOP("net", "the guide holds more than %1 programmes"), "n" },
+    { QT_TRANSLATE_NOOP("net", "The playlist could not be kept in the cache folder %1: %2"), "ke" },
+    // A file-system failure as the file readers and writers word it; the
+    // error number means nothing to the user.
+    { "[Errno %1] %2: '%3'", "nek", QT_TRANSLATE_NOOP("net", "%2 (%3)") },
     { QT_TRANSLATE_NOOP("net", "%1 for url: %2"), "du" },
 };
 
@@ -66,6 +76,27 @@ const char *const DETAIL_PHRASES[] = {
     QT_TRANSLATE_NOOP("net", "Connection refused"),
     QT_TRANSLATE_NOOP("net", "Could not resolve host"),
 };
+
+// The system's commonest reasons for a failed file operation, as the C
+// library words them in English.
+const char *const SYSTEM_REASONS[] = {
+    QT_TRANSLATE_NOOP("net", "No such file or directory"),
+    QT_TRANSLATE_NOOP("net", "Permission denied"),
+    QT_TRANSLATE_NOOP("net", "Operation not permitted"),
+    QT_TRANSLATE_NOOP("net", "No space left on device"),
+    QT_TRANSLATE_NOOP("net", "Disk quota exceeded"),
+    QT_TRANSLATE_NOOP("net", "Read-only file system"),
+    QT_TRANSLATE_NOOP("net", "Input/output error"),
+    QT_TRANSLATE_NOOP("net", "Is a directory"),
+    QT_TRANSLATE_NOOP("net", "Not a directory"),
+    QT_TRANSLATE_NOOP("net", "File exists"),
+    QT_TRANSLATE_NOOP("net", "File too large"),
+    QT_TRANSLATE_NOOP("net", "File name too long"),
+    QT_TRANSLATE_NOOP("net", "Too many open files"),
+    QT_TRANSLATE_NOOP("net", "Device or resource busy"),
+};
+
+QLocale figure_locale = QLocale::c();
 
 struct CompiledForm
 {
@@ -90,7 +121,7 @@ QRegularExpression pattern_of(const FailureForm &form)
         else if (role == 'u')
             re += at_end ? QStringLiteral("(\\S+)") : QStringLiteral("(\\S+?)");
         else
-            re += QStringLiteral("(.+?)");
+            re += at_end ? QStringLiteral("(.+)") : QStringLiteral("(.+?)");
     }
     re += QRegularExpression::escape(text.mid(last));
     return QRegularExpression(re);
@@ -115,6 +146,39 @@ QString translated_detail(QString detail)
             detail.replace(english, QCoreApplication::translate("net", phrase));
     }
     return detail;
+}
+
+QString translated_reason(const QString &reason)
+{
+    for (const char *known : SYSTEM_REASONS)
+        if (reason == QLatin1String(known))
+            return QCoreApplication::translate("net", known);
+    return reason;
+}
+
+// A figure in the language's grouping; digits that are no plain whole number
+// (leading zeros, too many of them) stay as they came.
+QString grouped(const QString &digits)
+{
+    bool ok = false;
+    const long long n = digits.toLongLong(&ok);
+    if (!ok || QString::number(n) != digits)
+        return digits;
+    return textrules::group_digits(n, figure_locale);
+}
+
+QString shown_value(char role, const QString &value)
+{
+    switch (role) {
+    case 'd':
+        return translated_detail(value);
+    case 'e':
+        return translated_reason(value);
+    case 'n':
+        return grouped(value);
+    default:
+        return value;
+    }
 }
 
 // %1..%9 of `form` filled in one pass, so that a "%2" inside a filled-in
@@ -145,17 +209,19 @@ QString shown_failure(const QString &text)
         const QRegularExpressionMatch m = compiled.pattern.match(text);
         if (!m.hasMatch())
             continue;
-        const QString form = QCoreApplication::translate("net", compiled.form->text);
-        if (form == QLatin1String(compiled.form->text))
-            return text; // no catalogue, or this form not translated
+        const FailureForm &f = *compiled.form;
+        const QString form = QCoreApplication::translate("net", f.shown ? f.shown : f.text);
         QStringList values;
-        for (int i = 1; i <= m.lastCapturedIndex(); ++i) {
-            const QString value = m.captured(i);
-            values << (compiled.form->roles[i - 1] == 'd' ? translated_detail(value) : value);
-        }
+        for (int i = 1; i <= m.lastCapturedIndex(); ++i)
+            values << shown_value(f.roles[i - 1], m.captured(i));
         return text.left(m.capturedStart()) + fill(form, values) + text.mid(m.capturedEnd());
     }
     return text;
+}
+
+void set_figure_locale(const QLocale &locale)
+{
+    figure_locale = locale;
 }
 
 } // namespace net

@@ -2,10 +2,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -172,6 +180,45 @@ void atomic_replace(const QString &src, const QString &dst, const OsName &os_nam
             sleep(waits[i]);
         }
     }
+}
+
+void rename_no_replace(const QString &src, const QString &dst)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray from = QFile::encodeName(src);
+    const QByteArray to = QFile::encodeName(dst);
+    const auto fail = [&](int err) {
+        throw os_error(
+            QStringLiteral("rename"), src, std::error_code(err, std::generic_category()));
+    };
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return;
+    // File systems without the flag answer EINVAL; old kernels ENOSYS.
+    if (errno != EINVAL && errno != ENOSYS)
+        fail(errno);
+#endif
+    // A hard link is taken only when the name is free; then the old name goes.
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
+        fail(errno);
+    // No links here either (a FAT stick): checked, then moved.
+    if (QFileInfo::exists(dst) || QFileInfo(dst).isSymLink())
+        fail(EEXIST);
+    if (::rename(from.constData(), to.constData()) != 0)
+        fail(errno);
+#else
+    // MoveFile without the replace flag refuses an existing target.
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(to_fs(dst), ec)))
+        throw os_error(QStringLiteral("rename"), src, std::make_error_code(std::errc::file_exists));
+    fs::rename(to_fs(src), to_fs(dst), ec);
+    if (ec)
+        throw os_error(QStringLiteral("rename"), src, ec);
+#endif
 }
 
 QStringList remove_tree(const QString &path, const OsName &os_name, RmtreeFn rmtree)

@@ -47,6 +47,11 @@ void atomic_replace(const QString &src, const QString &dst, const OsName &os_nam
                     ReplaceFn replace = {}, SleepFn sleep = {},
                     std::optional<std::vector<double>> delays = std::nullopt);
 
+// Gives src the name dst in one step unless dst exists; throws OSError
+// (errno EEXIST when the name is taken). An existing file is never replaced,
+// so a name a copy was not first to take is not overwritten.
+void rename_no_replace(const QString &src, const QString &dst);
+
 // Removes the folder with everything below it, never following a link. On
 // Windows entries that cannot be removed are left and returned.
 QStringList remove_tree(const QString &path, const OsName &os_name = std::nullopt,

@@ -44,6 +44,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -72,6 +73,9 @@ struct AnsweringPrompts : Prompts
     QStringList boxes; // "kind|title|text"
     QMessageBox::StandardButton answer = QMessageBox::Yes;
     QString chosen_file;
+    // Warnings shown while a copy's progress box still existed (and could
+    // come up again over them).
+    int warnings_under_progress = 0;
     void information(QWidget *, const QString &title, const QString &text) override
     {
         boxes << "information|" + title + "|" + text;
@@ -79,6 +83,9 @@ struct AnsweringPrompts : Prompts
     void warning(QWidget *, const QString &title, const QString &text) override
     {
         boxes << "warning|" + title + "|" + text;
+        for (QWidget *w : QApplication::allWidgets())
+            if (qobject_cast<QProgressDialog *>(w))
+                ++warnings_under_progress;
     }
     QMessageBox::StandardButton question(QWidget *, const QString &title, const QString &text,
         QMessageBox::StandardButtons, QMessageBox::StandardButton) override
@@ -205,7 +212,14 @@ private slots:
         doc["savedPlaylists"] = { { "Gone", { { "mode", "file" }, { "value", "/no/such/a.m3u" } } },
             { "Empty", { { "mode", "url" }, { "value", "" } } },
             { "Pipe", { { "mode", "file" }, { "value", fifo.toStdString() } } },
-            { "Device", { { "mode", "file" }, { "value", "/dev/zero" } } } };
+            { "Device", { { "mode", "file" }, { "value", "/dev/zero" } } },
+            // Entries a hand edit left without an address.
+            { "Number", 5 }, { "Null", nullptr }, { "List", Json::array({ "http://h/a.m3u" }) },
+            { "Blank", "   " },
+            { "Value list", { { "mode", "url" }, { "value", Json::array({ "http://h/a" }) } } } };
+        const QStringList no_address { "Blank", "Empty", "List", "Null", "Number", "Value list" };
+        const QString no_address_text
+            = "This saved playlist has no address. Use Edit in Manage Playlists to enter one.";
         write_settings(doc);
         MainWindow w;
         w.show();
@@ -214,8 +228,18 @@ private slots:
             seen = true;
             auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
             QCOMPARE(w._source_dialogs->manager(), d);
-            QCOMPARE(rows(d->playlist_list), QStringList({ "Device", "Empty", "Gone", "Pipe" }));
+            QCOMPARE(rows(d->playlist_list),
+                QStringList({ "Blank", "Device", "Empty", "Gone", "List", "Null", "Number", "Pipe",
+                    "Value list" }));
             QCOMPARE(d->playlist_epg_status->text(), QStringLiteral("TV guide not updated"));
+            // Reload says the entry has no address, not that it is a local file.
+            for (const QString &name : no_address) {
+                select(d->playlist_list, name);
+                QTest::mouseClick(d->reload_button, Qt::LeftButton);
+                QCOMPARE(prompts_.boxes,
+                    QStringList { "information|Reload Playlist|" + no_address_text });
+                prompts_.boxes.clear();
+            }
             for (const QString &url : { server_->url("/other.m3u"), server_->url("/list.m3u") }) {
                 when_modal("Add Playlist", [&](QDialog *add) {
                     auto *a = qobject_cast<AddPlaylistDialog *>(add);
@@ -227,8 +251,9 @@ private slots:
                 QTest::mouseClick(d->add_button, Qt::LeftButton);
             }
             // The same name replaced the first address.
-            QCOMPARE(
-                rows(d->playlist_list), QStringList({ "Device", "Empty", "Gone", "News", "Pipe" }));
+            QCOMPARE(rows(d->playlist_list),
+                QStringList({ "Blank", "Device", "Empty", "Gone", "List", "News", "Null", "Number",
+                    "Pipe", "Value list" }));
             QTRY_COMPARE(w._channel_list->playlist().channels.size(), 2);
             const Json entry = saved(w)["News"];
             QCOMPARE(entry["value"], server_->url("/list.m3u").toStdString());
@@ -251,16 +276,18 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("News"));
         QCOMPARE(prompts_.boxes, QStringList());
 
-        // The header's name opens it too; a vanished file, an empty source, a
-        // FIFO without a writer and a device end in the loader's box.
-        const QList<QPair<QString, QString>> failing {
+        // The header's name opens it too; a vanished file, a FIFO without a
+        // writer, a device and an entry without an address end in the
+        // loader's box.
+        QList<QPair<QString, QString>> failing {
             { "Gone", "Failed to download playlist:\n" },
-            { "Empty", "Failed to" },
             { "Pipe",
                 "Failed to download playlist:\n" + fifo + " is a named pipe, not a playlist file" },
             { "Device",
                 "Failed to download playlist:\n/dev/zero is a device, not a playlist file" },
         };
+        for (const QString &name : no_address)
+            failing.append({ name, no_address_text });
         for (const auto &[name, box] : failing) {
             seen = false;
             when_modal("Manage Playlists", [&](QDialog *dialog) {
@@ -361,8 +388,14 @@ private slots:
             f.write(M3U);
         }
         prompts_.chosen_file = src;
+        // Whether the Add Playlist dialog was still open after OK, with what
+        // was typed (name|file), and a cancelled copy's box ended.
+        QString kept_open;
+        QPointer<QDialog> add_dialog;
         const auto add_file = [&](PlaylistManagerDialog *d, const QString &name) {
+            kept_open.clear();
             when_modal("Add Playlist", [&](QDialog *add) {
+                add_dialog = add;
                 auto *a = qobject_cast<AddPlaylistDialog *>(add);
                 a->import_file_checkbox->click();
                 QVERIFY(a->file_row->isVisibleTo(a));
@@ -373,6 +406,10 @@ private slots:
                     QCOMPARE(a->playlist_name_input->text(), QStringLiteral("a"));
                 a->playlist_name_input->setText(name);
                 click_ok(a);
+                if (a->isVisible())
+                    kept_open = a->playlist_name_input->text() + "|"
+                        + a->playlist_file_input->text() + "|"
+                        + (a->import_file_checkbox->isChecked() ? "file" : "address");
             });
             QTest::mouseClick(d->add_button, Qt::LeftButton);
         };
@@ -398,6 +435,7 @@ private slots:
             QCOMPARE(
                 prompts_.boxes, QStringList({ "warning|Playlist Import|File not found:\n" + src }));
             QVERIFY(!saved(w).contains("Missing"));
+            QCOMPARE(kept_open, "Missing|" + src + "|file");
             QFile::rename(src + ".away", src);
 
             // "playlists" is a file: the copy fails, nothing saved.
@@ -408,9 +446,11 @@ private slots:
             block.close();
             add_file(d, "Blocked");
             QCOMPARE(prompts_.boxes.size(), 1);
-            QVERIFY(prompts_.boxes.first().startsWith(
-                "warning|Playlist Import|Failed to import playlist file:\n"));
+            QCOMPARE(prompts_.boxes.first(),
+                "warning|Playlist Import|Failed to import playlist file:\nNot a directory (" + dir
+                    + ")");
             QVERIFY(!saved(w).contains("Blocked"));
+            QCOMPARE(kept_open, "Blocked|" + src + "|file");
             QCOMPARE(rows(d->playlist_list), QStringList({ "Sports & News" }));
             QVERIFY(QFile::remove(dir));
 
@@ -435,7 +475,7 @@ private slots:
                 { "/dev/zero", "/dev/zero is a device, not a playlist file" },
                 { fifo, fifo + " is a named pipe, not a playlist file" },
                 { sparse("over.m3u", M3U_PLAYLIST_MAX_BYTES + 1),
-                    "The playlist is larger than 1024 MB" },
+                    "The playlist is larger than 1,024 MB" },
                 { sparse("at_cap.m3u", M3U_PLAYLIST_MAX_BYTES), {} },
             };
             w._source_dialogs->progress_delay_ms = 0;
@@ -446,7 +486,8 @@ private slots:
                 bool cancelled = false;
                 if (c.box.isEmpty())
                     when_modal("Playlist Import", [&](QDialog *box) {
-                        QVERIFY(!d->isEnabled());
+                        // The form the copy came from waits disabled.
+                        QVERIFY(add_dialog && !add_dialog->isEnabled());
                         box->findChild<QPushButton *>()->click();
                         cancelled = true;
                     });
@@ -460,10 +501,14 @@ private slots:
                         QStringList {
                             "warning|Playlist Import|Failed to import playlist file:\n" + c.box });
                 }
+                // Refused or cancelled, the form keeps what was typed.
+                QCOMPARE(kept_open, "Refused|" + c.path + "|file");
                 QVERIFY(!saved(w).contains("Refused"));
                 QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::System), QStringList());
             }
             QCOMPARE(rows(d->playlist_list), QStringList({ "Sports & News" }));
+            // No box came while a copy's progress box was still about.
+            QCOMPARE(prompts_.warnings_under_progress, 0);
         });
         entry->trigger();
         QVERIFY(!w._source_dialogs->manager());

@@ -1,9 +1,11 @@
 // The rules behind the source dialogs, one table per behaviour: guide
 // settings of saved playlists in every stored form, source labels, the store
 // build's reopening check, the file chooser's start folder, the names and
-// failures of imported copies, sizes, the two status lines, epoch texts and
-// the account information box.
+// failures of imported copies (a full disk, a copy killed mid-way and what
+// the next start clears), sizes, the two status lines, epoch texts and the
+// account information box.
 
+#include "playlist_file.h"
 #include "playlist_policy.h"
 #include "source_rules.h"
 
@@ -12,10 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +40,23 @@ QString write_file(const QString &path, const QByteArray &bytes)
 QString bullet(const QString &a, const QString &b)
 {
     return a + QString::fromUtf8(" \u2022 ") + b;
+}
+
+// Set in the child that copies and is killed after its first block.
+constexpr char KILLED_COPY_ENV[] = "TARKEL_KILLED_COPY";
+
+// The files of a folder in code-point order.
+QStringList entries(const QString &dir)
+{
+    QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.sort();
+    return names;
+}
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
 }
 
 } // namespace
@@ -224,6 +246,18 @@ private slots:
         QCOMPARE(QFileInfo(r.path).size(), 1000);
         QFile::remove(r.path);
 
+        // A full disk: the writes go to /dev/full, which answers as a full
+        // disk does; the reason is the system's and the folder is named.
+        const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+        if (full >= 0) {
+            r = dialogs::copy_playlist_file(src, out, "x", nullptr, nullptr, M3U_PLAYLIST_MAX_BYTES,
+                [full](int, const char *data, size_t size) { return ::write(full, data, size); });
+            ::close(full);
+            QCOMPARE(r.error, QString("[Errno 28] No space left on device: '%1'").arg(out));
+            QVERIFY(r.path.isEmpty() && !r.cancelled);
+            QCOMPARE(entries(out), QStringList());
+        }
+
         if (::geteuid() == 0)
             QSKIP("permissions do not bind root: the unwritable folder is left out");
         const QString locked = tmp.filePath("locked");
@@ -233,6 +267,54 @@ private slots:
         QVERIFY(r.path.isEmpty());
         QVERIFY(!r.error.isEmpty());
         QVERIFY(QDir(locked).entryList(QDir::Files).isEmpty());
+    }
+
+    void killed_copy_leaves_no_playlist_name()
+    {
+        QTemporaryDir tmp;
+        const QString src = write_file(tmp.filePath("a.m3u"), QByteArray(9 << 20, 'x'));
+        const QString dir = tmp.filePath("playlists");
+        QVERIFY(QDir().mkpath(dir));
+        const QString earlier = write_file(QDir(dir).filePath("Earlier.m3u"), "#EXTM3U\n");
+        // Named as the copies name their temporary files, but not one of them.
+        const QString lookalike = write_file(QDir(dir).filePath(".~import-zz.part"), "x");
+
+        // A child copies and is killed by its writer after the first block.
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(KILLED_COPY_ENV, src + QLatin1Char('\n') + dir);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        // Part of the file lies under a temporary name; none under "Killed".
+        QStringList left = entries(dir);
+        QCOMPARE(left.size(), 3);
+        QVERIFY(left.contains("Earlier.m3u") && left.contains(".~import-zz.part"));
+        left.removeAll("Earlier.m3u");
+        left.removeAll(".~import-zz.part");
+        QVERIFY2(sources::is_import_temp_name(left.first()), qPrintable(left.first()));
+        QCOMPARE(QFileInfo(QDir(dir).filePath(left.first())).size(), sources::PLAYLIST_READ_SLICE);
+
+        // A copy running meanwhile holds its own temporary file locked.
+        const sources::ImportTempFile running = sources::create_import_temp(dir);
+        QVERIFY(running.fd >= 0);
+        QVERIFY(sources::is_import_temp_name(QFileInfo(running.path).fileName()));
+
+        // The next start clears the killed copy's leftover only.
+        QCOMPARE(sources::remove_interrupted_imports(dir), 1);
+        QCOMPARE(entries(dir),
+            sorted({ ".~import-zz.part", QFileInfo(running.path).fileName(), "Earlier.m3u" }));
+        ::close(running.fd);
+        QCOMPARE(sources::remove_interrupted_imports(dir), 1);
+        QCOMPARE(entries(dir), sorted({ ".~import-zz.part", "Earlier.m3u" }));
+        QVERIFY(QFileInfo::exists(earlier) && QFileInfo::exists(lookalike));
+
+        // The name the killed copy would have taken is still free.
+        const dialogs::CopyResult r = dialogs::copy_playlist_file(src, dir, "Killed");
+        QCOMPARE(QFileInfo(r.path).fileName(), QStringLiteral("Killed.m3u"));
+        QCOMPARE(QFileInfo(r.path).size(), QFileInfo(src).size());
     }
 
     void copies_keep_permission_bits()
@@ -393,5 +475,22 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSourceRules)
+int main(int argc, char **argv)
+{
+    // The child of killed_copy_leaves_no_playlist_name: dies mid-copy, as a
+    // program killed by the user does.
+    if (const char *job = std::getenv(KILLED_COPY_ENV)) {
+        const QStringList parts = QString::fromLocal8Bit(job).split(QLatin1Char('\n'));
+        dialogs::copy_playlist_file(parts.value(0), parts.value(1), QStringLiteral("Killed"),
+            nullptr, nullptr, M3U_PLAYLIST_MAX_BYTES, [](int fd, const char *data, size_t size) {
+                const ssize_t n = ::write(fd, data, size);
+                ::raise(SIGKILL);
+                return n;
+            });
+        return 1;
+    }
+    QCoreApplication app(argc, argv);
+    TestSourceRules test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_source_rules.moc"

@@ -29,6 +29,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <cerrno>
 #include <functional>
 
 class TestCatalogueLookup : public QObject
@@ -160,7 +161,30 @@ void TestCatalogueLookup::texts_reach_the_user_translated()
                 return net::shown_failure(
                     playlist_too_many_channels_text(M3U_PLAYLIST_MAX_CHANNELS));
             },
-            QStringLiteral("Die Playlist enthält mehr als 2000000 Sender") },
+            QStringLiteral("Die Playlist enthält mehr als 2.000.000 Sender") },
+        { "net: a full disk in the system's words",
+            [] {
+                return net::shown_failure(
+                    sources::file_error_text(ENOSPC, QStringLiteral("/home/u/playlists")));
+            },
+            QStringLiteral("Kein Speicherplatz mehr auf dem Gerät (/home/u/playlists)") },
+        { "net: a cache folder that cannot be written",
+            [] {
+                return net::shown_failure(
+                    playlist_cache_write_text(EROFS, QStringLiteral("/home/u/playlist_cache")));
+            },
+            QStringLiteral("Die Playlist konnte nicht im Cache-Ordner /home/u/playlist_cache "
+                           "gespeichert werden: Schreibgeschütztes Dateisystem") },
+        { "sources: the cache folder in the header",
+            [] {
+                return sources::_playlist_error_summary(
+                    playlist_cache_write_text(EROFS, QStringLiteral("/c")));
+            },
+            QStringLiteral("In den Cache-Ordner kann nicht geschrieben werden") },
+        { "sources: an entry without an address",
+            [] { return sources::playlist_no_address_text(); },
+            QStringLiteral("Diese gespeicherte Playlist hat keine Adresse. Geben Sie unter "
+                           "„Playlists verwalten“ mit „Bearbeiten“ eine ein.") },
         { "net: text that is no failure of the client",
             [] { return net::shown_failure(QStringLiteral("disk full")); },
             QStringLiteral("disk full") },
@@ -266,7 +290,14 @@ void TestCatalogueLookup::french_typography_reaches_the_user()
             "Trop de chaînes (plus de " + QLocale(QLocale::French).toString(2000000) + ")" },
         { "refused playlist file",
             [] { return net::shown_failure(playlist_too_large_text(M3U_PLAYLIST_MAX_BYTES)); },
-            "La liste de lecture dépasse 1024" + nbsp + "Mo" },
+            "La liste de lecture dépasse " + QLocale(QLocale::French).toString(1024) + nbsp
+                + "Mo" },
+        { "full disk",
+            [] {
+                return net::shown_failure(
+                    sources::file_error_text(ENOSPC, QStringLiteral("/home/u/playlists")));
+            },
+            QString::fromUtf8("Plus d'espace disponible sur le périphérique (/home/u/playlists)") },
         { "proxy failure",
             [] { return prefs::proxy_test_failure(QStringLiteral("x"), {}, true).text; },
             "Erreur" + nbsp + ": Connexion refusée" },

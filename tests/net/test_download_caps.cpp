@@ -242,8 +242,9 @@ private slots:
             << "guide download" << QStringLiteral("The TV guide is larger than 1 MB");
         QTest::newRow("short guide") << "short guide" << exceeds;
         QTest::newRow("json key") << "json key" << exceeds;
-        // The proxy test's own cap is 1 MiB.
-        QTest::newRow("proxy test") << "proxy test" << QStringLiteral("Error: ") + exceeds;
+        // The proxy test's own cap is 1 MiB, shown with its digits grouped.
+        QTest::newRow("proxy test")
+            << "proxy test" << QStringLiteral("Error: Response body exceeds 1,048,576 bytes");
         QTest::newRow("guide window playlist")
             << "guide window playlist" << QStringLiteral("The playlist is larger than 1 MB");
         QTest::newRow("guide window live streams") << "guide window live streams" << exceeds;

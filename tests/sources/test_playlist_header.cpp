@@ -121,6 +121,7 @@ private slots:
         w.age = 10;
         QWidget host;
         auto *header = new PlaylistHeader(w.state(), &host);
+        header->resize(600, 40); // room for every text: none is shortened
         host.show();
         header->_show_playlist_header_message("Could not refresh", 150, "the whole text");
         header->_refresh_playlist_header();
@@ -135,6 +136,67 @@ private slots:
         w.refreshing = true;
         header->_set_playlist_header_busy(true);
         QCOMPARE(header->playlistAgeLabel->text(), QString("Refreshing..."));
+    }
+
+    void name_and_message_share_the_row_data()
+    {
+        QTest::addColumn<int>("available");
+        QTest::addColumn<int>("name");
+        QTest::addColumn<int>("age");
+        QTest::addColumn<int>("share");
+        QTest::newRow("both fit") << 300 << 100 << 150 << 150;
+        QTest::newRow("a short name leaves the message the rest") << 300 << 80 << 400 << 220;
+        QTest::newRow("a long message takes half at most") << 300 << 280 << 400 << 150;
+        QTest::newRow("a long name leaves a short message whole") << 300 << 400 << 90 << 90;
+        QTest::newRow("no message") << 300 << 400 << 0 << 0;
+        QTest::newRow("no room") << -20 << 100 << 100 << 0;
+    }
+    void name_and_message_share_the_row()
+    {
+        QFETCH(int, available);
+        QFETCH(int, name);
+        QFETCH(int, age);
+        QFETCH(int, share);
+        QCOMPARE(PlaylistHeader::age_share(available, name, age), share);
+    }
+
+    void long_message_keeps_the_name_readable()
+    {
+        // The refusal's line is longer than the sidebar is wide.
+        Window w;
+        w.name = "General Entertainment";
+        w.source = "http://127.0.0.1:9/ge.m3u";
+        w.age = 10;
+        QWidget host;
+        auto *header = new PlaylistHeader(w.state(), &host);
+        header->resize(360, 40);
+        host.show();
+        header->_refresh_playlist_header();
+        const QString message = "Too many channels (over 2,000,000) in this playlist";
+        header->_show_playlist_header_message(message, 60000, "The playlist holds more than");
+        QTRY_VERIFY(header->playlistNameLabel->width() >= header->playlistAgeLabel->width());
+        const QString name = header->playlistNameLabel->text();
+        // Shortened in its middle, with most of it still there.
+        QVERIFY2(name.size() >= w.name.size() / 2, qPrintable(name));
+        QVERIFY2(name.startsWith("Gen") && name.endsWith("ment"), qPrintable(name));
+        QCOMPARE(header->playlistAgeLabel->text(), message);
+        QVERIFY(header->playlistAgeLabel->shownText().endsWith(QChar(0x2026)));
+        QCOMPARE(header->playlistAgeLabel->toolTip(), QString("The playlist holds more than"));
+        // Without a detail, the shortened line's own text is the tooltip.
+        header->_show_playlist_header_message(message, 60000);
+        QCOMPARE(header->playlistAgeLabel->toolTip(), message);
+        // Given room again, both show whole.
+        header->resize(1200, 40);
+        QTRY_COMPARE(header->playlistNameLabel->text(), w.name);
+        QTRY_COMPARE(header->playlistAgeLabel->shownText(), message);
+
+        // A short name keeps all of itself; the message takes the rest.
+        header->resize(360, 40);
+        w.name = "Read Only";
+        header->_refresh_playlist_header();
+        QTRY_COMPARE(header->playlistNameLabel->text(), w.name);
+        QVERIFY(header->playlistAgeLabel->shownText() != message);
+        QVERIFY(header->playlistAgeLabel->width() > header->playlistNameLabel->width());
     }
 
     void failed_refresh_reaches_the_header()

@@ -5,6 +5,7 @@
 // password), the newest foreground load decides, local files, the user's
 // reload, and the start-up replay's decision.
 
+#include "config_values.h"
 #include "debug.h"
 #include "loopback_server.h"
 #include "playlist_loader.h"
@@ -14,7 +15,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include <utility>
 
 using namespace sources;
 
@@ -219,10 +226,102 @@ private slots:
         loader.load_playlist_from_url(server.url("/bomb.m3u"));
         wait_idle(loader);
         QCOMPARE(win.box,
-            QString("Error|Failed to download playlist:\nThe playlist holds more than %1 channels")
-                .arg(M3U_PLAYLIST_MAX_CHANNELS));
+            QString("Error|Failed to download playlist:\nThe playlist holds more than 2,000,000 "
+                    "channels"));
         QVERIFY(!win.overlay);
         QCOMPARE(win.source, url);
+
+        // A playlist that downloaded whole but holds nothing is said to be
+        // empty, not a failed download.
+        server.route("/empty.m3u", { .body = "#EXTM3U\n", .content_type = "audio/x-mpegurl" });
+        loader.load_playlist_from_url(server.url("/empty.m3u"));
+        wait_idle(loader);
+        QCOMPARE(win.box, QString("Error|The playlist holds no channels"));
+        QCOMPARE(win.source, url);
+
+        // A saved entry without an address (a number, null, a list, a list
+        // as its value, a blank text) names nothing to download.
+        for (const char *blank : { "", "   " }) {
+            win.box.clear();
+            loader.load_playlist_from_url(QString::fromLatin1(blank), QString("Broken"));
+            QCOMPARE(win.box,
+                QString("Error|This saved playlist has no address. Use Edit in Manage Playlists "
+                        "to enter one."));
+            QVERIFY(loader.workers.isEmpty());
+            QVERIFY(!win.overlay);
+        }
+    }
+
+    void unwritable_cache_folder_still_opens_the_download_data()
+    {
+        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<QString>("reason");
+        // A file where the folder should be; root passes every permission
+        // check, so no mode makes a folder unwritable here.
+        QTest::newRow("folder blocked by a file") << "file"
+                                                  << "Not a directory";
+        // The file size limit makes the cache file's writes fail part-way.
+        QTest::newRow("writes fail mid-download") << "fsize"
+                                                  << "File too large";
+    }
+    void unwritable_cache_folder_still_opens_the_download()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, reason);
+        TempHome home;
+        LoopbackServer server;
+        const QByteArray body = playlist("C ", 20000);
+        server.route("/list.m3u", { .body = body, .content_type = "audio/x-mpegurl" });
+        const QString url = server.url("/list.m3u");
+        FakeWindow win;
+        win.config["savedPlaylists"]
+            = { { "Cached", { { "mode", "url" }, { "value", url.toStdString() } } } };
+        PlaylistLoader loader(home.configDir(), win.hooks());
+        const QString folder = loader.cache._playlist_cache_dir();
+        QVERIFY(QDir().mkpath(home.configDir()));
+        struct rlimit saved_limit
+        {
+        };
+        ::getrlimit(RLIMIT_FSIZE, &saved_limit);
+        bool limited = false;
+        const auto restore = [&] {
+            if (!std::exchange(limited, false))
+                return;
+            ::setrlimit(RLIMIT_FSIZE, &saved_limit);
+            ::signal(SIGXFSZ, SIG_DFL);
+        };
+        const auto guard = qScopeGuard(restore);
+        if (blocker == "file") {
+            QFile block(folder);
+            QVERIFY(block.open(QIODevice::WriteOnly));
+        } else {
+            // Past the limit a write fails with EFBIG instead of a signal.
+            ::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit small = saved_limit;
+            small.rlim_cur = rlim_t(body.size() / 3);
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+            limited = true;
+        }
+        loader.load_playlist_from_url(url, QString("Cached"));
+        wait_idle(loader);
+        restore();
+
+        // Every channel came from the download; nothing was refused.
+        QCOMPARE(win.channels.size(), qsizetype(20000));
+        QCOMPARE(win.source, url);
+        QVERIFY(!win.events.contains("box"));
+        QVERIFY(!win.overlay);
+        // What failed is said in the header and kept on the playlist.
+        QCOMPARE(win.header_message, QString("The cache folder cannot be written"));
+        QCOMPARE(win.header_detail,
+            QString("The playlist could not be kept in the cache folder %1: %2")
+                .arg(folder, reason));
+        QCOMPARE(settings::get_text(win.config["savedPlaylists"]["Cached"], "cache_last_error"),
+            win.header_detail);
+        // No copy kept, no part of one left.
+        QVERIFY(!QFileInfo::exists(*loader.cache._playlist_cache_path(url)));
+        if (blocker == "fsize")
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void newest_foreground_load_decides()

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
 using sources::Json;
 
 class TestPlaylistRules : public QObject
@@ -197,12 +199,17 @@ private slots:
         QTest::newRow("no channels") << "The playlist holds no channels"
                                      << "The playlist holds no channels";
         // The download's own refusals, as the worker words them.
+        // Figures grouped as English writes them.
         QTest::newRow("too many channels") << playlist_too_many_channels_text(
-            M3U_PLAYLIST_MAX_CHANNELS) << "Too many channels (over 2000000)";
+            M3U_PLAYLIST_MAX_CHANNELS) << "Too many channels (over 2,000,000)";
         QTest::newRow("too large")
-            << playlist_too_large_text(M3U_PLAYLIST_MAX_BYTES) << "Too large (over 1024 MB)";
+            << playlist_too_large_text(M3U_PLAYLIST_MAX_BYTES) << "Too large (over 1,024 MB)";
         QTest::newRow("a limit's figure is no status")
-            << playlist_too_many_channels_text(4040401) << "Too many channels (over 4040401)";
+            << playlist_too_many_channels_text(4040401) << "Too many channels (over 4,040,401)";
+        // The folder's path is no server's answer, whatever words it holds.
+        QTest::newRow("cache folder not writable")
+            << playlist_cache_write_text(EROFS, "/srv/404 not found/connection timed out")
+            << "The cache folder cannot be written";
         QTest::newRow("empty") << ""
                                << "Could not refresh";
         QTest::newRow("other") << "disk full"
