@@ -269,6 +269,15 @@ void store_peak(const char *tag, qint64 bytes)
     bench::figure((name + "_peak_x_file").c_str(), peak_mb / file_mb, "x");
 }
 
+// Starts the program with this process's environment, its errors shown here.
+bool start_program(QProcess &player)
+{
+    player.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    player.start(QStringLiteral(TARKEL_PLAYER_BIN), {});
+    return player.waitForStarted();
+}
+
 // The id of a mapped window of process `pid` with that title, or "".
 QString program_window(qint64 pid, const QByteArray &title = "Tarkel Player")
 {
@@ -323,12 +332,9 @@ bool program_run(bool settled, const QByteArray &text)
     const double file_mb = double(QFileInfo(path).size()) / MB;
     const quint64 first_inode = inode_of(path);
     QProcess player;
-    player.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    player.start(QStringLiteral(TARKEL_PLAYER_BIN), {});
-    if (!player.waitForStarted()) {
+    if (!start_program(player)) {
         bench::figure_error(exit_name, "the program did not start");
         return false;
     }
@@ -453,12 +459,9 @@ bool long_name_run(const QByteArray &text, bool open_view, long *peak_kib)
         return false;
     }
     QProcess player;
-    player.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    player.start(QStringLiteral(TARKEL_PLAYER_BIN), {});
-    if (!player.waitForStarted()) {
+    if (!start_program(player)) {
         bench::figure_errors(names, "the program did not start");
         return false;
     }
@@ -579,12 +582,9 @@ void damaged_run(const char *kind, const std::string &tag)
             dir.filePath(QLatin1String(settings::CONFIG_FILE_NAME)), 2LL * 1024 * 1024 * 1024))
         return fail("the settings folder was not set up");
     QProcess player;
-    player.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    player.start(QStringLiteral(TARKEL_PLAYER_BIN), {});
-    if (!player.waitForStarted())
+    if (!start_program(player))
         return fail("the program did not start");
     const qint64 pid = player.processId();
     long peak_kib = 0;
