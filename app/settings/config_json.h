@@ -51,7 +51,8 @@ inline constexpr long long JSON_MAX_VALUES = net::DECODE_MAX_VALUES;
 // The largest settings file read (the settings file and its backup, the
 // language read at start, a file to import), and so the largest a save
 // writes or an import takes in: what is read back at the next start fits.
-// A million favourites take under half of it.
+// A million favourites take 100 to 200 MB, by the length of their names and
+// addresses.
 inline constexpr qint64 SETTINGS_MAX_BYTES = 256LL * 1024 * 1024;
 
 // Parses UTF-8 JSON text (no byte-order mark). Accepts NaN, Infinity and
