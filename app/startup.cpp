@@ -6,8 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSocketNotifier>
 
 #if !defined(Q_OS_WIN)
@@ -34,19 +32,16 @@ void remove_proxy_variables()
 namespace {
 
 // How the settings file at `path` reads and its "language" member, without
-// building the document: the window reads it whole soon after.
+// building the document: the window reads it whole soon after. The file is
+// taken as the store takes it, so what the store sets aside as damaged
+// gives no language either.
 settings::FileState read_language(const QString &path, std::optional<settings::Json> &language)
 {
-    if (!QFileInfo::exists(path))
-        return settings::FileState::Missing;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return settings::FileState::Unreadable;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return settings::FileState::Unreadable;
+    const settings::FileRead read = settings::read_config_bytes(path);
+    if (read.state != settings::FileState::Ok)
+        return read.state;
     try {
-        settings::JsonMember member = settings::parse_json_member(bytes, "language");
+        settings::JsonMember member = settings::parse_json_member(read.bytes, "language");
         if (!member.is_object)
             return settings::FileState::NotObject;
         language = std::move(member.value);

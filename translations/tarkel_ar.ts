@@ -137,6 +137,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigStore</name>
+    <message>
+        <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
+        <translation>ستتجاوز الإعدادات %1 ميبيبايت، وهو أكثر مما يعيد Tarkel Player قراءته عند تشغيله التالي.</translation>
+    </message>
+    <message>
+        <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
+        <translation>ستحتوي الإعدادات على أكثر من %1 مليون قيمة، وهو أكثر مما يعيد Tarkel Player قراءته عند تشغيله التالي.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigTransfer</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -169,6 +180,30 @@
     <message>
         <source>Not a regular file</source>
         <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>الملف فارغ.</translation>
+    </message>
+    <message>
+        <source>The file is not text: it holds binary data at line %1, column %2.</source>
+        <translation>الملف ليس نصًا: يحتوي على بيانات ثنائية في السطر %1، العمود %2.</translation>
+    </message>
+    <message>
+        <source>The file starts with a byte-order mark, which a settings file never has.</source>
+        <translation>يبدأ الملف بعلامة ترتيب البايتات (BOM)، وهي لا توجد أبدًا في ملف الإعدادات.</translation>
+    </message>
+    <message>
+        <source>The file is nested deeper than %1 levels at line %2, column %3.</source>
+        <translation>تداخل الملف أعمق من %1 مستوى في السطر %2، العمود %3.</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 million values.</source>
+        <translation>يحتوي الملف على أكثر من %1 مليون قيمة.</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON at line %1, column %2.</source>
+        <translation>الملف ليس JSON صالحًا في السطر %1، العمود %2.</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigStore</name>
+    <message>
+        <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
+        <translation>Die Einstellungen wären größer als %1 MiB – mehr, als Tarkel Player beim nächsten Start wieder einliest.</translation>
+    </message>
+    <message>
+        <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
+        <translation>Die Einstellungen enthielten mehr als %1 Millionen Werte – mehr, als Tarkel Player beim nächsten Start wieder einliest.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigTransfer</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -169,6 +180,30 @@
     <message>
         <source>Not a regular file</source>
         <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file is not text: it holds binary data at line %1, column %2.</source>
+        <translation>Die Datei ist kein Text: Sie enthält Binärdaten in Zeile %1, Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The file starts with a byte-order mark, which a settings file never has.</source>
+        <translation>Die Datei beginnt mit einer Bytereihenfolge-Markierung (BOM), die eine Einstellungsdatei nie hat.</translation>
+    </message>
+    <message>
+        <source>The file is nested deeper than %1 levels at line %2, column %3.</source>
+        <translation>Die Datei ist in Zeile %2, Spalte %3 tiefer als %1 Ebenen verschachtelt.</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 million values.</source>
+        <translation>Die Datei enthält mehr als %1 Millionen Werte.</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON at line %1, column %2.</source>
+        <translation>Die Datei ist in Zeile %1, Spalte %2 kein gültiges JSON.</translation>
     </message>
 </context>
 <context>

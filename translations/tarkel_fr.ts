@@ -137,6 +137,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigStore</name>
+    <message>
+        <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
+        <translation>Les réglages dépasseraient %1 Mio, plus que ce que Tarkel Player relit à son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
+        <translation>Les réglages contiendraient plus de %1 millions de valeurs, plus que ce que Tarkel Player relit à son prochain démarrage.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigTransfer</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -169,6 +180,30 @@
     <message>
         <source>Not a regular file</source>
         <translation>Pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file is not text: it holds binary data at line %1, column %2.</source>
+        <translation>Le fichier n&apos;est pas du texte : il contient des données binaires à la ligne %1, colonne %2.</translation>
+    </message>
+    <message>
+        <source>The file starts with a byte-order mark, which a settings file never has.</source>
+        <translation>Le fichier commence par une marque d&apos;ordre des octets (BOM), qu&apos;un fichier de réglages n&apos;a jamais.</translation>
+    </message>
+    <message>
+        <source>The file is nested deeper than %1 levels at line %2, column %3.</source>
+        <translation>Le fichier est imbriqué sur plus de %1 niveaux à la ligne %2, colonne %3.</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 million values.</source>
+        <translation>Le fichier contient plus de %1 millions de valeurs.</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON at line %1, column %2.</source>
+        <translation>Le fichier n&apos;est pas du JSON valide à la ligne %1, colonne %2.</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigStore</name>
+    <message>
+        <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
+        <translation>Le impostazioni supererebbero %1 MiB, più di quanto Tarkel Player rilegge al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
+        <translation>Le impostazioni conterrebbero più di %1 milioni di valori, più di quanto Tarkel Player rilegge al prossimo avvio.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigTransfer</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -169,6 +180,30 @@
     <message>
         <source>Not a regular file</source>
         <translation>Non è un file regolare</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>The file is not text: it holds binary data at line %1, column %2.</source>
+        <translation>Il file non è di testo: contiene dati binari alla riga %1, colonna %2.</translation>
+    </message>
+    <message>
+        <source>The file starts with a byte-order mark, which a settings file never has.</source>
+        <translation>Il file inizia con un indicatore dell&apos;ordine dei byte (BOM), che un file di impostazioni non ha mai.</translation>
+    </message>
+    <message>
+        <source>The file is nested deeper than %1 levels at line %2, column %3.</source>
+        <translation>Il file è annidato oltre %1 livelli alla riga %2, colonna %3.</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 million values.</source>
+        <translation>Il file contiene più di %1 milioni di valori.</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON at line %1, column %2.</source>
+        <translation>Il file non è JSON valido alla riga %1, colonna %2.</translation>
     </message>
 </context>
 <context>

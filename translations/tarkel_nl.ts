@@ -137,6 +137,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigStore</name>
+    <message>
+        <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
+        <translation>De instellingen zouden groter zijn dan %1 MiB, meer dan Tarkel Player bij de volgende start opnieuw inleest.</translation>
+    </message>
+    <message>
+        <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
+        <translation>De instellingen zouden meer dan %1 miljoen waarden bevatten, meer dan Tarkel Player bij de volgende start opnieuw inleest.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigTransfer</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -169,6 +180,30 @@
     <message>
         <source>Not a regular file</source>
         <translation>Geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Het bestand is leeg.</translation>
+    </message>
+    <message>
+        <source>The file is not text: it holds binary data at line %1, column %2.</source>
+        <translation>Het bestand is geen tekst: het bevat binaire gegevens op regel %1, kolom %2.</translation>
+    </message>
+    <message>
+        <source>The file starts with a byte-order mark, which a settings file never has.</source>
+        <translation>Het bestand begint met een byte-volgordemarkering (BOM), die een instellingenbestand nooit heeft.</translation>
+    </message>
+    <message>
+        <source>The file is nested deeper than %1 levels at line %2, column %3.</source>
+        <translation>Het bestand is dieper dan %1 niveaus genest op regel %2, kolom %3.</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 million values.</source>
+        <translation>Het bestand bevat meer dan %1 miljoen waarden.</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON at line %1, column %2.</source>
+        <translation>Het bestand is geen geldige JSON op regel %1, kolom %2.</translation>
     </message>
 </context>
 <context>

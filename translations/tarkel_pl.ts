@@ -137,6 +137,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigStore</name>
+    <message>
+        <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
+        <translation>Ustawienia byłyby większe niż %1 MiB, czyli więcej, niż Tarkel Player wczyta przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
+        <translation>Ustawienia zawierałyby ponad %1 mln wartości, czyli więcej, niż Tarkel Player wczyta przy następnym uruchomieniu.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigTransfer</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -169,6 +180,30 @@
     <message>
         <source>Not a regular file</source>
         <translation>To nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>The file is not text: it holds binary data at line %1, column %2.</source>
+        <translation>Plik nie jest tekstem: zawiera dane binarne w wierszu %1, kolumnie %2.</translation>
+    </message>
+    <message>
+        <source>The file starts with a byte-order mark, which a settings file never has.</source>
+        <translation>Plik zaczyna się od znacznika kolejności bajtów (BOM), którego plik ustawień nigdy nie ma.</translation>
+    </message>
+    <message>
+        <source>The file is nested deeper than %1 levels at line %2, column %3.</source>
+        <translation>Plik jest zagnieżdżony głębiej niż %1 poziomów w wierszu %2, kolumnie %3.</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 million values.</source>
+        <translation>Plik zawiera ponad %1 mln wartości.</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON at line %1, column %2.</source>
+        <translation>Plik nie jest poprawnym JSON-em w wierszu %1, kolumnie %2.</translation>
     </message>
 </context>
 <context>

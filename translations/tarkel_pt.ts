@@ -137,6 +137,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigStore</name>
+    <message>
+        <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
+        <translation>As definições excederiam %1 MiB, mais do que o Tarkel Player volta a ler no próximo arranque.</translation>
+    </message>
+    <message>
+        <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
+        <translation>As definições conteriam mais de %1 milhões de valores, mais do que o Tarkel Player volta a ler no próximo arranque.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigTransfer</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -169,6 +180,30 @@
     <message>
         <source>Not a regular file</source>
         <translation>Não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>O ficheiro está vazio.</translation>
+    </message>
+    <message>
+        <source>The file is not text: it holds binary data at line %1, column %2.</source>
+        <translation>O ficheiro não é de texto: contém dados binários na linha %1, coluna %2.</translation>
+    </message>
+    <message>
+        <source>The file starts with a byte-order mark, which a settings file never has.</source>
+        <translation>O ficheiro começa com uma marca de ordem de bytes (BOM), que um ficheiro de definições nunca tem.</translation>
+    </message>
+    <message>
+        <source>The file is nested deeper than %1 levels at line %2, column %3.</source>
+        <translation>O ficheiro está aninhado a mais de %1 níveis na linha %2, coluna %3.</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 million values.</source>
+        <translation>O ficheiro contém mais de %1 milhões de valores.</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON at line %1, column %2.</source>
+        <translation>O ficheiro não é JSON válido na linha %1, coluna %2.</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigStore</name>
+    <message>
+        <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
+        <translation>Настройки заняли бы больше %1 МиБ — больше, чем Tarkel Player прочитает при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
+        <translation>Настройки содержали бы больше %1 млн значений — больше, чем Tarkel Player прочитает при следующем запуске.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigTransfer</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -169,6 +180,30 @@
     <message>
         <source>Not a regular file</source>
         <translation>Не обычный файл</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>The file is not text: it holds binary data at line %1, column %2.</source>
+        <translation>Файл не является текстом: он содержит двоичные данные в строке %1, столбце %2.</translation>
+    </message>
+    <message>
+        <source>The file starts with a byte-order mark, which a settings file never has.</source>
+        <translation>Файл начинается с метки порядка байтов (BOM), которой у файла настроек никогда не бывает.</translation>
+    </message>
+    <message>
+        <source>The file is nested deeper than %1 levels at line %2, column %3.</source>
+        <translation>Вложенность файла глубже %1 уровней в строке %2, столбце %3.</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 million values.</source>
+        <translation>Файл содержит больше %1 млн значений.</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON at line %1, column %2.</source>
+        <translation>Файл не является корректным JSON в строке %1, столбце %2.</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigStore</name>
+    <message>
+        <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
+        <translation>Ayarlar %1 MiB&apos;tan büyük olurdu; bu, Tarkel Player&apos;ın bir sonraki açılışta yeniden okuyabileceğinden fazla.</translation>
+    </message>
+    <message>
+        <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
+        <translation>Ayarlar %1 milyondan fazla değer içerirdi; bu, Tarkel Player&apos;ın bir sonraki açılışta yeniden okuyabileceğinden fazla.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigTransfer</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -169,6 +180,30 @@
     <message>
         <source>Not a regular file</source>
         <translation>Normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Dosya boş.</translation>
+    </message>
+    <message>
+        <source>The file is not text: it holds binary data at line %1, column %2.</source>
+        <translation>Dosya metin değil: %1. satır, %2. sütunda ikili veri içeriyor.</translation>
+    </message>
+    <message>
+        <source>The file starts with a byte-order mark, which a settings file never has.</source>
+        <translation>Dosya bir bayt sırası işaretiyle (BOM) başlıyor; bir ayar dosyasında bu asla bulunmaz.</translation>
+    </message>
+    <message>
+        <source>The file is nested deeper than %1 levels at line %2, column %3.</source>
+        <translation>Dosya %2. satır, %3. sütunda %1 düzeyden daha derin iç içe geçmiş.</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 million values.</source>
+        <translation>Dosya %1 milyondan fazla değer içeriyor.</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON at line %1, column %2.</source>
+        <translation>Dosya %1. satır, %2. sütunda geçerli bir JSON değil.</translation>
     </message>
 </context>
 <context>

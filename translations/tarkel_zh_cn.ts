@@ -137,6 +137,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigStore</name>
+    <message>
+        <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
+        <translation>设置将超过 %1 MiB，超出 Tarkel Player 下次启动时能读回的大小。</translation>
+    </message>
+    <message>
+        <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
+        <translation>设置将包含超过 %1 百万个值，超出 Tarkel Player 下次启动时能读回的数量。</translation>
+    </message>
+</context>
+<context>
     <name>ConfigTransfer</name>
     <message>
         <source>The file is larger than %1 MiB.</source>
@@ -169,6 +180,30 @@
     <message>
         <source>Not a regular file</source>
         <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>The file is not text: it holds binary data at line %1, column %2.</source>
+        <translation>文件不是文本：第 %1 行第 %2 列处含有二进制数据。</translation>
+    </message>
+    <message>
+        <source>The file starts with a byte-order mark, which a settings file never has.</source>
+        <translation>文件以字节顺序标记（BOM）开头，而设置文件从不带有它。</translation>
+    </message>
+    <message>
+        <source>The file is nested deeper than %1 levels at line %2, column %3.</source>
+        <translation>文件在第 %2 行第 %3 列处的嵌套深度超过 %1 层。</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 million values.</source>
+        <translation>文件包含超过 %1 百万个值。</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON at line %1, column %2.</source>
+        <translation>文件在第 %1 行第 %2 列处不是有效的 JSON。</translation>
     </message>
 </context>
 <context>

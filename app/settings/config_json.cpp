@@ -2,14 +2,33 @@
 
 #include "text_rules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
 namespace settings {
 
 namespace {
+
+// The line and column (in characters) of byte `at` of a text whose bytes
+// before it are UTF-8, both counted from 1.
+std::pair<long long, long long> position_of(const char *s, size_t at)
+{
+    long long line = 1, column = 1;
+    for (size_t k = 0; k < at; ++k) {
+        const auto c = static_cast<unsigned char>(s[k]);
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return { line, column };
+}
 
 class Parser
 {
@@ -47,19 +66,13 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const char *what) const
+    [[noreturn]] void fail(const char *what, JsonError::Kind kind = JsonError::Kind::Syntax) const
     {
-        size_t line = 1, col = 1;
-        for (size_t k = 0; k < i_ && k < n_; ++k) {
-            if (s_[k] == '\n') {
-                ++line;
-                col = 1;
-            } else {
-                ++col;
-            }
-        }
-        throw JsonError(std::string(what) + ": line " + std::to_string(line) + " column "
-            + std::to_string(col) + " (char " + std::to_string(i_) + ")");
+        const auto [line, column] = position_of(s_, std::min(i_, n_));
+        throw JsonError(kind,
+            std::string(what) + ": line " + std::to_string(line) + " column "
+                + std::to_string(column) + " (char " + std::to_string(i_) + ")",
+            line, column);
     }
 
     void skip_ws()
@@ -84,6 +97,9 @@ private:
     {
         if (i_ >= n_)
             fail("Expecting value");
+        // Skipped values count too: they cost the reading as much.
+        if (++values_ > JSON_MAX_VALUES)
+            fail("Too many values", JsonError::Kind::TooManyValues);
         const char c = s_[i_];
         if (c == '{')
             return parse_object();
@@ -113,7 +129,7 @@ private:
     void enter()
     {
         if (++depth_ > JSON_MAX_DEPTH)
-            fail("Too deeply nested");
+            fail("Too deeply nested", JsonError::Kind::TooDeep);
     }
 
     Json parse_object()
@@ -399,6 +415,7 @@ private:
     size_t n_;
     size_t i_ = 0;
     int depth_ = 0;
+    long long values_ = 0;
     // Inside a value that is checked but not kept.
     int skipping_ = 0;
     // parse_member: the top-level member kept, and its value.
@@ -444,7 +461,27 @@ long decode_utf8(std::string_view s, size_t &i)
     return long(cp);
 }
 
-void write_escaped(std::string &out, const std::string &s)
+// The text of a value (std::string), or only its size (ByteCount): one
+// writer serves both, so the size is that of the text to the byte.
+struct ByteCount
+{
+    qint64 size = 0;
+    void push_back(char) { ++size; }
+    void append(size_t n, char) { size += qint64(n); }
+    ByteCount &operator+=(const char *s)
+    {
+        size += qint64(std::strlen(s));
+        return *this;
+    }
+    ByteCount &operator+=(const std::string &s)
+    {
+        size += qint64(s.size());
+        return *this;
+    }
+};
+
+template <typename Out>
+void write_escaped(Out &out, const std::string &s)
 {
     static const char hex[] = "0123456789abcdef";
     const auto u4 = [&](unsigned v) {
@@ -459,7 +496,7 @@ void write_escaped(std::string &out, const std::string &s)
     while (i < s.size()) {
         const long cp = decode_utf8(s, i);
         if (cp < 0)
-            throw JsonError("text is not valid UTF-8");
+            throw JsonError(JsonError::Kind::NotWritable, "text is not valid UTF-8");
         switch (cp) {
         case '"':
             out += "\\\"";
@@ -498,7 +535,8 @@ void write_escaped(std::string &out, const std::string &s)
     out.push_back('"');
 }
 
-void write_float(std::string &out, double v)
+template <typename Out>
+void write_float(Out &out, double v)
 {
     if (std::isnan(v))
         out += "NaN";
@@ -508,8 +546,10 @@ void write_float(std::string &out, double v)
         out += textrules::float_repr(v).toStdString();
 }
 
-void write_value(std::string &out, const Json &v, int depth, const char *nl)
+template <typename Out>
+void write_value(Out &out, const Json &v, int depth, const char *nl, long long &values)
 {
+    ++values;
     const auto indent = [&](int d) {
         out += nl;
         out.append(size_t(d) * 2, ' ');
@@ -530,7 +570,7 @@ void write_value(std::string &out, const Json &v, int depth, const char *nl)
                 indent(depth + 1);
                 write_escaped(out, it.key());
                 out += ": ";
-                write_value(out, it.value(), depth + 1, nl);
+                write_value(out, it.value(), depth + 1, nl, values);
             }
         }
         indent(depth);
@@ -546,7 +586,7 @@ void write_value(std::string &out, const Json &v, int depth, const char *nl)
             if (k)
                 out.push_back(',');
             indent(depth + 1);
-            write_value(out, v[k], depth + 1, nl);
+            write_value(out, v[k], depth + 1, nl, values);
         }
         indent(depth);
         out.push_back(']');
@@ -571,7 +611,7 @@ void write_value(std::string &out, const Json &v, int depth, const char *nl)
         out += "null";
         return;
     case Json::value_t::binary:
-        throw JsonError("binary values cannot be written as JSON");
+        throw JsonError(JsonError::Kind::NotWritable, "binary values cannot be written as JSON");
     }
 }
 
@@ -582,15 +622,23 @@ namespace {
 void check_text(const QByteArray &utf8)
 {
     if (utf8.startsWith("\xEF\xBB\xBF"))
-        throw JsonError("Unexpected UTF-8 BOM (decode using utf-8-sig): line 1 column 1 (char 0)");
+        throw JsonError(JsonError::Kind::ByteOrderMark,
+            "Unexpected UTF-8 BOM (decode using utf-8-sig): line 1 column 1 (char 0)", 1, 1);
     // The whole text must be UTF-8, strings or not; checked where it lies,
-    // a settings file can be hundreds of MB.
+    // a settings file can be hundreds of MB. A NUL byte is UTF-8 but never
+    // JSON: it tells a binary file from a text with a mistake in it.
     const std::string_view all(utf8.constData(), size_t(utf8.size()));
     size_t i = 0;
     while (i < all.size()) {
         const size_t at = i;
-        if (decode_utf8(all, i) < 0)
-            throw JsonError("'utf-8' codec can't decode byte at position " + std::to_string(at));
+        if (all[i] == '\0' || decode_utf8(all, i) < 0) {
+            const auto [line, column] = position_of(all.data(), at);
+            throw JsonError(JsonError::Kind::NotText,
+                (all[at] == '\0' ? "NUL byte at position "
+                                 : "'utf-8' codec can't decode byte at position ")
+                    + std::to_string(at),
+                line, column);
+        }
     }
 }
 
@@ -608,11 +656,22 @@ JsonMember parse_json_member(const QByteArray &utf8, const std::string &key)
     return Parser(utf8).parse_member(key);
 }
 
-QByteArray dump_json(const Json &doc, bool crlf)
+QByteArray dump_json(const Json &doc, bool crlf, long long *values)
 {
     std::string out;
-    write_value(out, doc, 0, crlf ? "\r\n" : "\n");
+    long long count = 0;
+    write_value(out, doc, 0, crlf ? "\r\n" : "\n", count);
+    if (values)
+        *values = count;
     return QByteArray::fromStdString(out);
+}
+
+qint64 dumped_size(const Json &doc, bool crlf)
+{
+    ByteCount out;
+    long long count = 0;
+    write_value(out, doc, 0, crlf ? "\r\n" : "\n", count);
+    return out.size;
 }
 
 } // namespace settings

@@ -265,29 +265,60 @@ QByteArray settings_digest(const QByteArray &bytes)
     return digest_of(bytes);
 }
 
-FileRead read_config_file(const QString &path, const QByteArray &known_digest)
+QString settings_too_large_text(qint64 bytes, long long values, qint64 max_bytes)
 {
+    if (bytes > max_bytes)
+        return QCoreApplication::translate("ConfigStore",
+            "The settings would be larger than %1 MiB, more than Tarkel Player reads back "
+            "when it next starts.")
+            .arg(max_bytes / (1024 * 1024));
+    if (values > JSON_MAX_VALUES)
+        return QCoreApplication::translate("ConfigStore",
+            "The settings would hold more than %1 million values, more than Tarkel Player "
+            "reads back when it next starts.")
+            .arg(JSON_MAX_VALUES / 1000000);
+    return {};
+}
+
+FileRead read_config_bytes(const QString &path, qint64 max_bytes)
+{
+    using Outcome = platform::CappedFileRead::Outcome;
+    platform::CappedFileRead read = platform::read_capped_file(path, max_bytes);
     FileRead r;
-    if (!QFileInfo::exists(path))
+    switch (read.outcome) {
+    case Outcome::Missing:
         return r;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        r.state = FileState::Unreadable;
-        r.error = QStringLiteral("[Errno] %1: '%2'").arg(f.errorString(), path);
-        return r;
-    }
-    r.modified = f.fileTime(QFileDevice::FileModificationTime);
-    r.bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        r.state = FileState::Unreadable;
-        r.error = f.errorString();
-        return r;
-    }
-    if (!known_digest.isEmpty() && digest_of(r.bytes) == known_digest) {
+    case Outcome::Ok:
         r.state = FileState::Ok;
+        r.bytes = std::move(read.bytes);
+        r.modified = read.modified;
+        return r;
+    case Outcome::NotRegular:
+        r.error = QStringLiteral("'%1' is not a regular file").arg(path);
+        break;
+    case Outcome::TooLarge:
+        r.error = QStringLiteral("'%1' is larger than %2 bytes").arg(path).arg(max_bytes);
+        break;
+    case Outcome::Failed:
+        r.error = QStringLiteral("[Errno %1] %2: '%3'")
+                      .arg(read.error)
+                      .arg(QString::fromLocal8Bit(strerror(read.error)), path);
+        break;
+    }
+    r.state = FileState::Unreadable;
+    return r;
+}
+
+FileRead read_config_file(const QString &path, const QByteArray &known_digest, qint64 max_bytes)
+{
+    FileRead r = read_config_bytes(path, max_bytes);
+    if (r.state != FileState::Ok)
+        return r;
+    if (!known_digest.isEmpty() && digest_of(r.bytes) == known_digest) {
         r.unchanged = true;
         return r;
     }
+    r.parsed = !r.bytes.isEmpty();
     try {
         Json doc = parse_json(r.bytes);
         if (!doc.is_object()) {
@@ -367,6 +398,11 @@ ConfigStore::~ConfigStore()
         background_thread_->wait();
 }
 
+qint64 ConfigStore::saved_size(const Json &doc) const
+{
+    return dumped_size(doc, platform::_platform(options_.os_name) == QLatin1String("win32"));
+}
+
 QString ConfigStore::lock_path() const
 {
     return QDir(options_.config_dir).filePath(QLatin1String(CONFIG_LOCK_NAME));
@@ -439,7 +475,8 @@ QString ConfigStore::set_aside(const QString &path) const
     QFile f(path);
     if (!f.rename(target))
         fail(QStringLiteral("Could not keep the damaged file"), path, f.errorString());
-    QFile::setPermissions(target, OWNER_ONLY);
+    // Not through a link: one to a device would change the device.
+    platform::make_private_file(target);
     return target;
 }
 
@@ -510,13 +547,13 @@ Json ConfigStore::recover_damaged_file(SecretsInClear *in_clear)
     std::unique_ptr<SaveLock> lock = take_lock();
     try {
         // Read again under the lock: another copy may have repaired it.
-        FileRead now = read_config_file(config_path_);
+        FileRead now = read_config_file(config_path_, {}, options_.max_file_bytes);
         if (now.state == FileState::Ok || now.state == FileState::Missing) {
             if (lock)
                 lock->unlock();
             return load_config(nullptr, in_clear);
         }
-        FileRead bak = read_config_file(backup_path());
+        FileRead bak = read_config_file(backup_path(), {}, options_.max_file_bytes);
         rec.kept_path = set_aside(config_path_);
         if (bak.state == FileState::Ok) {
             write_atomically(config_path_, bak.bytes, bak.modified);
@@ -537,7 +574,7 @@ Json ConfigStore::recover_damaged_file(SecretsInClear *in_clear)
         // damaged file aside before it writes.
         platform::debug_print(QStringLiteral("[Config] Could not recover the settings file: ")
             + QString::fromUtf8(e.what()));
-        FileRead bak = read_config_file(backup_path());
+        FileRead bak = read_config_file(backup_path(), {}, options_.max_file_bytes);
         if (bak.state == FileState::Ok && !rec.restored_from_backup) {
             rec.restored_from_backup = true;
             doc = std::move(bak.doc);
@@ -571,13 +608,16 @@ void ConfigStore::replace_config(Json doc)
 
 Json ConfigStore::load_config(FileState *state, SecretsInClear *in_clear)
 {
-    FileRead r = read_config_file(config_path_);
+    FileRead r = read_config_file(config_path_, {}, options_.max_file_bytes);
     if (state)
         *state = r.state;
+    const QByteArray digest = r.state == FileState::Ok ? digest_of(r.bytes) : QByteArray();
+    // Parsed: the bytes are not held beside the document while it is taken in.
+    r.bytes = QByteArray();
     SecretsInClear found;
     Json doc = load_config_from(r, &found);
     if (r.state == FileState::Ok) {
-        known_file_digest_ = digest_of(r.bytes);
+        known_file_digest_ = digest;
         known_in_clear_ = found;
     }
     if (in_clear)
@@ -587,7 +627,7 @@ Json ConfigStore::load_config(FileState *state, SecretsInClear *in_clear)
 
 Json ConfigStore::load_config_from(FileRead &r, SecretsInClear *in_clear)
 {
-    if (!r.unchanged && !r.bytes.isEmpty())
+    if (r.parsed)
         ++file_parses_;
     if (r.state == FileState::Unreadable)
         platform::debug_print("Failed to read config file, using defaults: " + r.error);
@@ -986,7 +1026,7 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
             const FileStamp base_stamp = stamp_of(config_path_);
             // The file as this copy last read or wrote it is not parsed again:
             // its document is the one in memory, but for the keys changed.
-            FileRead base_file = read_config_file(config_path_, known);
+            FileRead base_file = read_config_file(config_path_, known, options_.max_file_bytes);
             const FileState state = base_file.state;
             SecretsInClear in_file;
             Json base;
@@ -1029,13 +1069,20 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
             tmp_path = temp_path();
             unsaved_secrets.clear();
             const bool crlf = platform::_platform(options_.os_name) == QLatin1String("win32");
+            long long values = 0;
             {
                 const StrippedSecrets stripped
                     = strip_secrets(merged, *credentials_, in_file, unsaved_secrets);
-                text = dump_json(merged, crlf);
+                text = dump_json(merged, crlf, &values);
                 out.secret_names = secret_names(merged);
                 out.holds_passwords = holds_passwords(merged);
             }
+            // A file the next start would refuse is not written: the one in
+            // place reads back, and this copy keeps its changes in memory.
+            if (const QString refusal
+                = settings_too_large_text(text.size(), values, options_.max_file_bytes);
+                !refusal.isEmpty())
+                throw platform::OSError(refusal);
 
             write_new_file(tmp_path, text);
 
@@ -1147,10 +1194,11 @@ void ConfigStore::reload_from_disk()
         // This copy's own save (the notice of a save comes after it), or a
         // touch that changed nothing: there is nothing new to take over, and
         // nothing is parsed.
-        FileRead read = read_config_file(config_path_, known_file_digest_);
+        FileRead read = read_config_file(config_path_, known_file_digest_, options_.max_file_bytes);
         if (read.unchanged)
             return;
         const QByteArray digest = digest_of(read.bytes);
+        read.bytes = QByteArray();
         SecretsInClear found;
         Json doc = load_config_from(read, &found);
         // A missing, unreadable or emptied file is never taken over.

@@ -81,13 +81,27 @@ struct FileRead
     QDateTime modified; // the file's modification time
     // Its bytes had the digest asked about: Ok, and not parsed (doc empty).
     bool unchanged = false;
+    // The parser read its bytes (a file with none is not parsed).
+    bool parsed = false;
 };
 
+// The bytes of a settings file as every reader takes them: only a regular
+// file (links followed) of at most `max_bytes`, decided before it is opened
+// and never waiting on it; anything else is Unreadable, so a named pipe, a
+// device or a huge file put in its place is damaged, not read. State
+// Missing, Ok (bytes and modified set) or Unreadable (error set).
+FileRead read_config_bytes(const QString &path, qint64 max_bytes = SETTINGS_MAX_BYTES);
 // Reads and parses the file; never throws. With `known_digest`, a file whose
 // bytes have that digest is not parsed.
-FileRead read_config_file(const QString &path, const QByteArray &known_digest = {});
+FileRead read_config_file(const QString &path, const QByteArray &known_digest = {},
+    qint64 max_bytes = SETTINGS_MAX_BYTES);
 // The digest that tells one content of the settings file from another.
 QByteArray settings_digest(const QByteArray &bytes);
+// Why a settings text of `bytes` bytes holding `values` values is more than
+// a reader takes (`max_bytes`, whole MiB, and JSON_MAX_VALUES), in the
+// user's words; "" when it fits.
+QString settings_too_large_text(
+    qint64 bytes, long long values, qint64 max_bytes = SETTINGS_MAX_BYTES);
 // The backup beside a settings file ("config.bak").
 QString backup_path_of(const QString &config_path);
 // Writes bytes to path through `tmp`, a new owner-only file synced to disk,
@@ -127,6 +141,9 @@ public:
         platform::OsName os_name;
         // Temporary files older than this are removed by load().
         int stale_temp_ms = CONFIG_TEMP_STALE_MS;
+        // The largest settings file read or written (whole MiB); tests make
+        // it small.
+        qint64 max_file_bytes = SETTINGS_MAX_BYTES;
     };
 
     // What load() did about a settings file it could not use.
@@ -149,6 +166,10 @@ public:
     const std::optional<Recovery> &recovery() const { return recovery_; }
 
     QString config_dir() const { return options_.config_dir; }
+    // The size of `doc`'s text as a save writes it, but for the passwords
+    // it takes out.
+    qint64 saved_size(const Json &doc) const;
+    qint64 max_file_bytes() const { return options_.max_file_bytes; }
     QString config_path() const { return config_path_; }
     QString lock_path() const;
     QString backup_path() const;

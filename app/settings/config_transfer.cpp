@@ -10,11 +10,9 @@
 #include <QFile>
 #include <QUuid>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace settings {
 
@@ -49,41 +47,73 @@ QString file_error(const QString &reason, const QString &path)
     return QStringLiteral("%1: '%2'").arg(reason, path);
 }
 
+// What keeps `bytes` from being read as JSON, and where, in words: the
+// parser's own message is English and names its internals.
+QString json_error_text(const QByteArray &bytes, const JsonError &e)
+{
+    using K = JsonError::Kind;
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    if (e.kind == K::Syntax && std::all_of(bytes.begin(), bytes.end(), blank))
+        return QCoreApplication::translate("ConfigTransfer", "The file is empty.");
+    switch (e.kind) {
+    case K::NotText:
+        return QCoreApplication::translate(
+            "ConfigTransfer", "The file is not text: it holds binary data at line %1, column %2.")
+            .arg(e.line)
+            .arg(e.column);
+    case K::ByteOrderMark:
+        return QCoreApplication::translate("ConfigTransfer",
+            "The file starts with a byte-order mark, which a settings file never has.");
+    case K::TooDeep:
+        return QCoreApplication::translate(
+            "ConfigTransfer", "The file is nested deeper than %1 levels at line %2, column %3.")
+            .arg(JSON_MAX_DEPTH)
+            .arg(e.line)
+            .arg(e.column);
+    case K::TooManyValues:
+        return QCoreApplication::translate(
+            "ConfigTransfer", "The file holds more than %1 million values.")
+            .arg(JSON_MAX_VALUES / 1000000);
+    case K::Syntax:
+    case K::NotWritable:
+        break;
+    }
+    return QCoreApplication::translate(
+        "ConfigTransfer", "The file is not valid JSON at line %1, column %2.")
+        .arg(e.line)
+        .arg(e.column);
+}
+
 } // namespace
 
 Json read_import_file(const QString &path, qint64 max_bytes)
 {
-    // Opened without waiting and checked before anything is read: a pipe or a
-    // device would hold the window until something writes to it, or forever.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        throw TransferError(file_error(QString::fromLocal8Bit(std::strerror(errno)), path));
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    using Outcome = platform::CappedFileRead::Outcome;
+    // A pipe or a device would hold the window until something writes to
+    // it, or forever: refused before anything opens it.
+    platform::CappedFileRead read = platform::read_capped_file(path, max_bytes);
+    switch (read.outcome) {
+    case Outcome::Ok:
+        break;
+    case Outcome::Missing:
+        throw TransferError(file_error(QString::fromLocal8Bit(std::strerror(ENOENT)), path));
+    case Outcome::Failed:
+        throw TransferError(file_error(QString::fromLocal8Bit(std::strerror(read.error)), path));
+    case Outcome::NotRegular:
         throw TransferError(
             file_error(QCoreApplication::translate("ConfigTransfer", "Not a regular file"), path));
-    }
-    QFile f;
-    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        throw TransferError(file_error(f.errorString(), path));
-    }
-    // Read one byte past the limit rather than trusting the size: a file that
-    // grows has none worth believing.
-    const QByteArray bytes = f.read(max_bytes + 1);
-    if (f.error() != QFileDevice::NoError)
-        throw TransferError(file_error(f.errorString(), path));
-    if (bytes.size() > max_bytes)
+    case Outcome::TooLarge:
         throw TransferError(
             QCoreApplication::translate("ConfigTransfer", "The file is larger than %1 MiB.")
                 .arg(max_bytes / (1024 * 1024)));
+    }
     Json doc;
     try {
-        doc = parse_json(bytes);
-    } catch (const std::exception &e) {
-        throw TransferError(QString::fromUtf8(e.what()));
+        doc = parse_json(read.bytes);
+    } catch (const JsonError &e) {
+        throw TransferError(json_error_text(read.bytes, e));
     }
+    read.bytes = QByteArray(); // not held beside the document from here on
     if (!doc.is_object())
         throw TransferError(QCoreApplication::translate(
             "ConfigTransfer", "Config file must contain a JSON object."));
@@ -97,6 +127,11 @@ Json read_import_file(const QString &path, qint64 max_bytes)
 void import_document(ConfigStore &store, Json doc)
 {
     cap_stored_names(doc);
+    // The document's values were counted as it was read.
+    if (const QString refusal
+        = settings_too_large_text(store.saved_size(doc), 0, store.max_file_bytes());
+        !refusal.isEmpty())
+        throw TransferError(refusal);
     fill_secrets(doc, *store.credentials());
     store.replace_config(std::move(doc));
     store.save(true);

@@ -22,10 +22,6 @@ namespace settings {
 
 class ConfigStore;
 
-// Larger files are refused before they are read: nobody's settings come near
-// it, and parsing a file of any size would hold the whole of it in memory.
-inline constexpr qint64 IMPORT_MAX_BYTES = 64LL * 1024 * 1024;
-
 class TransferError : public std::runtime_error
 {
 public:
@@ -36,19 +32,26 @@ public:
     QString message;
 };
 
-// Reads and parses an import file. Throws TransferError for a file that
-// cannot be read, is not a regular file, is larger than `max_bytes`, is not
-// JSON (a byte-order mark, nesting deeper than the settings reader allows),
-// is not a JSON object, or holds a known key whose value is not of the kind
-// that key holds (the message names the first such key).
-Json read_import_file(const QString &path, qint64 max_bytes = IMPORT_MAX_BYTES);
+// Reads and parses an import file as the settings file is read: only a
+// regular file of at most `max_bytes` (larger files are refused before they
+// are read), within the settings reader's nesting and value bounds. Throws
+// TransferError, saying in words what is wrong and where, for a file that
+// cannot be read, is not a regular file, is too large, is empty, is not
+// text, is not JSON (at a line and column), is not a JSON object, or holds a
+// known key whose value is not of the kind that key holds (the message
+// names the first such key).
+Json read_import_file(const QString &path, qint64 max_bytes = SETTINGS_MAX_BYTES);
 
 // Makes `doc` the whole settings document: its names are cut as a file's are
 // when read (cap_stored_names), empty passwords are filled from
 // the credential store, every pending change is dropped, and the document is
 // written over the settings file as it stands (a failure of that save is
 // reported by the store itself). Passwords the file held in clear go to the
-// credential store and leave the settings file once it holds them.
+// credential store and leave the settings file once it holds them. Throws
+// TransferError, the store untouched, for a document whose saved form would
+// be larger than the store reads a settings file (SETTINGS_MAX_BYTES): what
+// is imported reads back at the next start and exports to a file that
+// imports again.
 void import_document(ConfigStore &store, Json doc);
 
 // Gives the protected form of a stored parental PIN: unchanged when it is

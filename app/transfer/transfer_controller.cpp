@@ -87,7 +87,7 @@ void TransferController::import_config()
         return;
     QString failure;
     try {
-        Json doc = read_import_file(path);
+        Json doc = read_import_file(path, store_.max_file_bytes());
         // From here on the imported document stays, saved, even when a later
         // step fails.
         import_document(store_, std::move(doc));

@@ -1,7 +1,8 @@
 // A settings file with a very large favourites list (stream addresses of two
 // accounts, as added from a provider's channel list): the time of loading it
 // and of one save after a small change, for each list length given on the
-// command line (default 100000 and 2000000 entries).
+// command line (default 100000 and 1000000 entries; two million favourites
+// as objects are past the values a settings file may hold).
 //
 // Then, at a 20 MB and a 200 MB file as the program writes it, each in a
 // fresh child process: the peak memory of loading it and saving one change,
@@ -18,17 +19,25 @@
 // Backspace pressed then steps back out of it), from SIGTERM then to its end,
 // and its peak memory above the same program's on an empty settings file.
 //
+// Then the real program on a settings file that is no regular file within
+// the size cap, a good backup beside it: a named pipe nobody writes, a link
+// to /dev/zero, 2 GB of NUL bytes (a broken disk). The time until its window
+// shows with the "Settings Restored" box, the damaged file kept aside and
+// the backup in its place, and the program's peak memory.
+//
 //   settings_<size>_peak_MB, settings_<size>_peak_x_file
 //   settings_program_200mb_window_s, settings_program_200mb_sigterm_at_window_s,
 //   settings_program_200mb_sigterm_settled_s, settings_program_200mb_peak_MB,
 //   settings_program_200mb_peak_x_file
 //   settings_program_50m_name_window_s, settings_program_50m_name_favourites_s,
 //   settings_program_50m_name_sigterm_s, settings_program_50m_name_peak_above_empty_MB
+//   settings_program_{fifo,device,2gb_nul}_window_s, settings_program_{…}_peak_MB
 
 #include "bench_common.h"
 #include "config_json.h"
 #include "config_keys.h"
 #include "config_store.h"
+#include "file_contents.h"
 #include "temp_home.h"
 
 #include <QCoreApplication>
@@ -260,14 +269,23 @@ void store_peak(const char *tag, qint64 bytes)
     bench::figure((name + "_peak_x_file").c_str(), peak_mb / file_mb, "x");
 }
 
-// The id of a mapped window of process `pid` titled "Tarkel Player", or "".
-QString program_window(qint64 pid)
+// Starts the program with this process's environment, its errors shown here.
+bool start_program(QProcess &player)
+{
+    player.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    player.start(QStringLiteral(TARKEL_PLAYER_BIN), {});
+    return player.waitForStarted();
+}
+
+// The id of a mapped window of process `pid` with that title, or "".
+QString program_window(qint64 pid, const QByteArray &title = "Tarkel Player")
 {
     QProcess tree;
     tree.start(QStringLiteral("xwininfo"), { "-root", "-tree" });
     tree.waitForFinished(10000);
     for (const QByteArray &line : tree.readAllStandardOutput().split('\n')) {
-        if (!line.contains("\"Tarkel Player\""))
+        if (!line.contains("\"" + title + "\""))
             continue;
         const QString id = QString::fromLatin1(line.trimmed().split(' ').value(0));
         QProcess prop;
@@ -314,12 +332,9 @@ bool program_run(bool settled, const QByteArray &text)
     const double file_mb = double(QFileInfo(path).size()) / MB;
     const quint64 first_inode = inode_of(path);
     QProcess player;
-    player.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    player.start(QStringLiteral(TARKEL_PLAYER_BIN), {});
-    if (!player.waitForStarted()) {
+    if (!start_program(player)) {
         bench::figure_error(exit_name, "the program did not start");
         return false;
     }
@@ -444,12 +459,9 @@ bool long_name_run(const QByteArray &text, bool open_view, long *peak_kib)
         return false;
     }
     QProcess player;
-    player.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    player.start(QStringLiteral(TARKEL_PLAYER_BIN), {});
-    if (!player.waitForStarted()) {
+    if (!start_program(player)) {
         bench::figure_errors(names, "the program did not start");
         return false;
     }
@@ -553,6 +565,67 @@ void long_names()
             double(peak_kib - empty_kib) / 1024.0, "MB");
 }
 
+// One run of the program on a settings file of `kind` (put_unreadable_file)
+// beside a good backup; figures named settings_program_<tag>_….
+void damaged_run(const char *kind, const std::string &tag)
+{
+    const std::string window_name = "settings_program_" + tag + "_window_s";
+    const std::string peak_name = "settings_program_" + tag + "_peak_MB";
+    const auto fail = [&](const char *why) {
+        bench::figure_errors({ window_name.c_str(), peak_name.c_str() }, why);
+    };
+    TempHome home;
+    const QDir dir(home.configDir());
+    const QByteArray backup = R"({"startupAction": "none", "theme": "dark", "volume": 30.0})";
+    if (!home.write_settings("{}") || !write_file_bytes(dir.filePath("config.bak"), backup)
+        || !put_unreadable_file(QString::fromLatin1(kind),
+            dir.filePath(QLatin1String(settings::CONFIG_FILE_NAME)), 2LL * 1024 * 1024 * 1024))
+        return fail("the settings folder was not set up");
+    QProcess player;
+    QElapsedTimer clock;
+    clock.start();
+    if (!start_program(player))
+        return fail("the program did not start");
+    const qint64 pid = player.processId();
+    long peak_kib = 0;
+    const auto sample = [&] { peak_kib = std::max(peak_kib, bench::status_kib(pid, "VmHWM")); };
+    const auto end = [&] {
+        player.kill();
+        player.waitForFinished();
+    };
+    while (program_window(pid).isEmpty() || program_window(pid, "Settings Restored").isEmpty()) {
+        if (player.state() != QProcess::Running || clock.elapsed() > 300000) {
+            end();
+            return fail("the window and its box never showed");
+        }
+        sample();
+        QThread::msleep(50);
+    }
+    const double window_s = double(clock.elapsed()) / 1000.0;
+    sample();
+    end();
+    const QStringList kept
+        = dir.entryList({ QStringLiteral("config.corrupt-*") }, QDir::Files | QDir::System);
+    // The program may have saved since, over the backup's copy.
+    bool restored = false;
+    try {
+        const Json now = settings::parse_json(read_file_bytes(dir.filePath("config.json")));
+        restored = now.is_object() && now.value("theme", "") == "dark";
+    } catch (const std::exception &) {
+    }
+    if (kept.size() != 1 || !restored)
+        return fail("the damaged file was not kept aside with the backup in its place");
+    bench::figure(window_name.c_str(), window_s, "s");
+    bench::figure(peak_name.c_str(), double(peak_kib) / 1024.0, "MB");
+}
+
+void damaged_runs()
+{
+    damaged_run("named pipe", "fifo");
+    damaged_run("link to a device", "device");
+    damaged_run("2 GB of NUL bytes", "2gb_nul");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -577,6 +650,11 @@ int main(int argc, char **argv)
         long_names();
         return 0;
     }
+    // "damaged": only the program on settings files that are not read.
+    if (argc == 2 && std::string(argv[1]) == "damaged") {
+        damaged_runs();
+        return 0;
+    }
     if (argc > 1 && !large_only) {
         for (int i = 1; i < argc; ++i) {
             const std::string a = argv[i];
@@ -586,7 +664,7 @@ int main(int argc, char **argv)
         return 0;
     }
     if (!large_only) {
-        for (long n : { 100000L, 2000000L })
+        for (long n : { 100000L, 1000000L })
             run(n, false, false, false);
         run(2000000L, true, true, false);
         run(100000L, true, false, true);
@@ -598,5 +676,6 @@ int main(int argc, char **argv)
     if (program_run(false, text))
         program_run(true, text);
     long_names();
+    damaged_runs();
     return 0;
 }

@@ -28,6 +28,8 @@
 #include <QPair>
 #include <QString>
 
+#include "json_limit.h"
+
 #include <nlohmann/json.hpp>
 
 #include <atomic>
@@ -160,16 +162,6 @@ QByteArray form_encode(const QString &text);
 
 // The standard reason phrase of a status code ("Not Found"), or "".
 QByteArray reason_phrase(int status);
-
-// Arrays and objects nested deeper than this make a body unreadable. No
-// server's answer comes near it, and copying, comparing or writing a
-// document recurses once per level: a few hundred kilobytes of brackets
-// would overflow the stack.
-inline constexpr int DECODE_MAX_DEPTH = 512;
-// Values (scalars, arrays and objects) one document may hold. A big
-// server's largest answer read whole holds a few million; a small gzip body
-// can inflate to tens of millions of "{}", which would take gigabytes.
-inline constexpr qint64 DECODE_MAX_VALUES = 10000000;
 
 // Thrown for a document of more than DECODE_MAX_VALUES values.
 class JsonTooLarge : public std::runtime_error

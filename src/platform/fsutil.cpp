@@ -4,14 +4,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <thread>
 
-#ifdef Q_OS_UNIX
+#ifndef Q_OS_WIN
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -248,6 +250,106 @@ QString safe_filename(const QString &name, const OsName &os_name)
     while (!result.isEmpty() && (result.endsWith(QLatin1Char(' ')) || result.endsWith(QLatin1Char('.'))))
         result.chop(1);
     return result.isEmpty() ? QStringLiteral("_") : result;
+}
+
+// --- a regular file read whole -------------------------------------------------
+
+namespace {
+
+using Outcome = CappedFileRead::Outcome;
+
+#ifndef Q_OS_WIN
+// Decides from the metadata; nullopt when the file may be read.
+std::optional<Outcome> refusal_of(const struct stat &st, qint64 max_bytes)
+{
+    if (!S_ISREG(st.st_mode))
+        return Outcome::NotRegular;
+    if (qint64(st.st_size) > max_bytes)
+        return Outcome::TooLarge;
+    return std::nullopt;
+}
+#endif
+
+} // namespace
+
+CappedFileRead read_capped_file(const QString &path, qint64 max_bytes)
+{
+    CappedFileRead r;
+    const auto failed = [&r](Outcome outcome, int err = 0) {
+        r.outcome = outcome;
+        r.error = err;
+        r.bytes = QByteArray();
+        return std::move(r);
+    };
+#ifndef Q_OS_WIN
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st
+    {
+    };
+    if (::stat(name.constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? failed(Outcome::Missing)
+                                                   : failed(Outcome::Failed, errno);
+    if (const std::optional<Outcome> refused = refusal_of(st, max_bytes))
+        return failed(*refused);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return failed(errno == ENOENT ? Outcome::Missing : Outcome::Failed, errno);
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer { fd };
+    if (::fstat(fd, &st) != 0)
+        return failed(Outcome::Failed, errno);
+    if (const std::optional<Outcome> refused = refusal_of(st, max_bytes))
+        return failed(*refused);
+    r.modified = QDateTime::fromMSecsSinceEpoch(
+        qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
+    // Room for the size found and one byte more, to see the end without a
+    // second allocation; a file that grows gets more, up to a byte past the cap.
+    r.bytes.resize(qsizetype(std::min<qint64>(qint64(st.st_size) + 1, max_bytes + 1)));
+    qint64 got = 0;
+    for (;;) {
+        if (got == r.bytes.size()) {
+            if (got > max_bytes)
+                return failed(Outcome::TooLarge);
+            r.bytes.resize(qsizetype(std::min<qint64>(got * 2 + 4096, max_bytes + 1)));
+        }
+        const ssize_t n = ::read(fd, r.bytes.data() + got, size_t(r.bytes.size() - got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return failed(Outcome::Failed, errno);
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got > max_bytes)
+        return failed(Outcome::TooLarge);
+    // The room left over is a byte unless the file grew while it was read;
+    // a copy to give it back would hold the file twice.
+    r.bytes.resize(qsizetype(got));
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return failed(Outcome::Missing);
+    if (!info.isFile())
+        return failed(Outcome::NotRegular);
+    if (info.size() > max_bytes)
+        return failed(Outcome::TooLarge);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return failed(Outcome::Failed, EACCES);
+    r.modified = f.fileTime(QFileDevice::FileModificationTime);
+    r.bytes = f.read(max_bytes + 1);
+    if (f.error() != QFileDevice::NoError)
+        return failed(Outcome::Failed, EIO);
+    if (r.bytes.size() > max_bytes)
+        return failed(Outcome::TooLarge);
+#endif
+    r.outcome = Outcome::Ok;
+    return r;
 }
 
 // --- owner-only folders and files ---------------------------------------------

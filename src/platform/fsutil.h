@@ -1,10 +1,13 @@
 #pragma once
 
 // File helpers: put a finished file in place, clear a folder, make a name
-// Windows accepts, keep the settings folder and its caches to their owner.
+// Windows accepts, keep the settings folder and its caches to their owner,
+// read a file whole only when it is a regular file within a size cap.
 
 #include "os.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -71,6 +74,33 @@ using RemoveEntryFn = std::function<void(const QString &path)>;
 // can stand in for an entry the system refuses to remove (a file locked by
 // another process).
 void rmtree_walk(const QString &path, const RmtreeErrorFn &onerror, const RemoveEntryFn &remove);
+
+// --- a regular file read whole -----------------------------------------------
+
+// What read_capped_file found at a path.
+struct CappedFileRead
+{
+    enum class Outcome {
+        Ok,
+        Missing, // nothing there (a link that leads nowhere included)
+        NotRegular, // a folder, a device, a named pipe or a socket
+        TooLarge, // more bytes than the cap
+        Failed, // the system refused to open or read it
+    };
+    Outcome outcome = Outcome::Missing;
+    QByteArray bytes; // the whole file when Ok
+    int error = 0; // errno of Failed
+    QDateTime modified; // the file's modification time when Ok
+};
+
+// Reads the file at `path` (links followed) when it is a regular file of at
+// most `max_bytes`. The kind and the size are decided from the metadata
+// before anything opens it: opening a named pipe waits for a writer, and a
+// device such as /dev/zero never ends. They are checked again on the open
+// file, which is opened without waiting, so what took the file's place
+// meanwhile is refused too; a file that grows while it is read is refused
+// once it passes the cap, never reading more than one byte past it.
+CappedFileRead read_capped_file(const QString &path, qint64 max_bytes);
 
 // --- owner-only folders and files -------------------------------------------
 // The settings folder and its caches hold account names, passwords inside

@@ -13,6 +13,7 @@
 #include "background_worker.h"
 #include "config_controller.h"
 #include "config_json.h"
+#include "file_contents.h"
 #include "fsutil.h"
 #include "fullscreen_keys.h"
 #include "guide_engine.h"
@@ -379,14 +380,20 @@ void TestMainWindow::damaged_settings_file_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QByteArray>("backup"); // empty: none
     QTest::addColumn<bool>("restored");
+    QTest::addColumn<QString>("kind"); // not a file of `content` (put_unreadable_file)
     const QByteArray good = R"({"volume": 30, "theme": "dark", "favorites": [{"name": "A"}]})";
-    QTest::newRow("truncated") << QByteArray(R"({"volume": 30, "the)") << good << true;
-    QTest::newRow("invalid UTF-8") << QByteArray("{\"theme\": \"\xc3\"}") << good << true;
-    QTest::newRow("an array") << QByteArray("[]") << good << true;
-    QTest::newRow("empty") << QByteArray() << good << true;
-    QTest::newRow("100000 nested [") << QByteArray(100000, '[') << good << true;
-    QTest::newRow("backup damaged too") << QByteArray("{") << QByteArray("[1") << false;
-    QTest::newRow("no backup") << QByteArray("\"text\"") << QByteArray() << false;
+    QTest::newRow("truncated") << QByteArray(R"({"volume": 30, "the)") << good << true << QString();
+    QTest::newRow("invalid UTF-8")
+        << QByteArray("{\"theme\": \"\xc3\"}") << good << true << QString();
+    QTest::newRow("an array") << QByteArray("[]") << good << true << QString();
+    QTest::newRow("empty") << QByteArray() << good << true << QString();
+    QTest::newRow("100000 nested [") << QByteArray(100000, '[') << good << true << QString();
+    QTest::newRow("backup damaged too")
+        << QByteArray("{") << QByteArray("[1") << false << QString();
+    QTest::newRow("no backup") << QByteArray("\"text\"") << QByteArray() << false << QString();
+    // Never opened or read: the window comes at once.
+    for (const char *kind : { "named pipe", "link to a device", "over the size cap" })
+        QTest::newRow(kind) << QByteArray() << good << true << QString(kind);
 }
 
 void TestMainWindow::damaged_settings_file()
@@ -394,8 +401,12 @@ void TestMainWindow::damaged_settings_file()
     QFETCH(QByteArray, content);
     QFETCH(QByteArray, backup);
     QFETCH(bool, restored);
+    QFETCH(QString, kind);
     WarningRecorder prompts;
     QVERIFY(home_->write_settings(content));
+    if (!kind.isEmpty())
+        QVERIFY(put_unreadable_file(kind, QDir(home_->configDir()).filePath("config.json"),
+            settings::SETTINGS_MAX_BYTES + 1));
     const QString bak = QDir(home_->configDir()).filePath("config.bak");
     if (!backup.isEmpty()) {
         QFile f(bak);
@@ -413,9 +424,17 @@ void TestMainWindow::damaged_settings_file()
         qPrintable(prompts.seen[0]));
     const QString kept = w._config_store->recovery()->kept_path;
     QVERIFY(prompts.seen[0].contains(kept));
-    QFile damaged(kept);
-    QVERIFY(damaged.open(QIODevice::ReadOnly));
-    QCOMPARE(damaged.readAll(), content);
+    const QFileInfo kept_info(kept);
+    if (kind == "named pipe" || kind == "link to a device") {
+        QVERIFY(kind == "named pipe" ? !kept_info.isSymLink() && !kept_info.isFile()
+                                     : kept_info.isSymLink());
+    } else if (!kind.isEmpty()) {
+        QCOMPARE(kept_info.size(), settings::SETTINGS_MAX_BYTES + 1);
+    } else {
+        QFile damaged(kept);
+        QVERIFY(damaged.open(QIODevice::ReadOnly));
+        QCOMPARE(damaged.readAll(), content);
+    }
 
     // Two saves later the restored keys and the damaged file are still there.
     w._config_store->update_value("muted", true);

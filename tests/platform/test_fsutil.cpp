@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <stdexcept>
@@ -62,6 +65,8 @@ private slots:
     void remove_tree_elsewhere_raises_first_failure();
     void safe_filename_data();
     void safe_filename();
+    void capped_read_takes_only_regular_files_within_the_cap_data();
+    void capped_read_takes_only_regular_files_within_the_cap();
 };
 
 void TestFsutil::sharing_violation_codes()
@@ -324,6 +329,49 @@ void TestFsutil::safe_filename()
     QFETCH(QString, name);
     QFETCH(QString, expected);
     QCOMPARE(platform::safe_filename(name, os), expected);
+}
+
+void TestFsutil::capped_read_takes_only_regular_files_within_the_cap_data()
+{
+    using O = platform::CappedFileRead::Outcome;
+    QTest::addColumn<QString>("kind"); // "file": one of `size` bytes
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<O>("outcome");
+    constexpr qint64 cap = 1000;
+    QTest::newRow("empty") << "file" << 0LL << O::Ok;
+    QTest::newRow("at the cap") << "file" << cap << O::Ok;
+    QTest::newRow("a byte past the cap") << "file" << cap + 1 << O::TooLarge;
+    QTest::newRow("named pipe") << "named pipe" << 0LL << O::NotRegular;
+    QTest::newRow("link to a device") << "link to a device" << 0LL << O::NotRegular;
+    QTest::newRow("folder") << "folder" << 0LL << O::NotRegular;
+    QTest::newRow("missing") << "missing" << 0LL << O::Missing;
+    QTest::newRow("link to nothing") << "dangling link" << 0LL << O::Missing;
+}
+
+void TestFsutil::capped_read_takes_only_regular_files_within_the_cap()
+{
+    QFETCH(QString, kind);
+    QFETCH(qint64, size);
+    QFETCH(platform::CappedFileRead::Outcome, outcome);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.json");
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray bytes(size, 'x');
+    if (kind == "file")
+        write_file(path, bytes);
+    else if (kind == "named pipe")
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    else if (kind == "link to a device")
+        QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+    else if (kind == "folder")
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == "dangling link")
+        QCOMPARE(::symlink("nowhere", name.constData()), 0);
+    // Returns at once whatever it is: nothing waits on a writer or reads on.
+    const platform::CappedFileRead read = platform::read_capped_file(path, 1000);
+    QCOMPARE(read.outcome, outcome);
+    QCOMPARE(read.bytes, outcome == platform::CappedFileRead::Outcome::Ok ? bytes : QByteArray());
+    QCOMPARE(read.modified.isValid(), outcome == platform::CappedFileRead::Outcome::Ok);
 }
 
 QTEST_GUILESS_MAIN(TestFsutil)

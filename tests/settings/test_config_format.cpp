@@ -44,11 +44,18 @@ private slots:
                                     "    \"x/y\"\n"
                                     "  ]\n"
                                     "}";
-        QCOMPARE(settings::dump_json(doc), expected);
+        long long values = 0;
+        QCOMPARE(settings::dump_json(doc, false, &values), expected);
+        QCOMPARE(values, 14LL); // every scalar, list and map, the document too
         QByteArray crlf = expected;
         crlf.replace("\n", "\r\n");
         QCOMPARE(settings::dump_json(doc, true), crlf);
         QCOMPARE(settings::dump_json(settings::parse_json(crlf)), expected);
+        // The size a save will write, without the text.
+        QCOMPARE(settings::dumped_size(doc), qint64(expected.size()));
+        QCOMPARE(settings::dumped_size(doc, true), qint64(crlf.size()));
+        const Json escaped = { { "k", "Küche 😀 \"\n" } };
+        QCOMPARE(settings::dumped_size(escaped), qint64(settings::dump_json(escaped).size()));
     }
 
     void strings_are_ascii_with_escapes_data()
@@ -90,20 +97,59 @@ private slots:
 
     void bad_texts_are_rejected_data()
     {
+        using K = settings::JsonError::Kind;
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("bom") << QByteArray("\xEF\xBB\xBF{}");
-        QTest::newRow("not utf-8") << QByteArray("{\"a\": \"\xff\"}");
-        QTest::newRow("truncated") << QByteArray("{\"a\": [1, 2");
-        QTest::newRow("trailing comma") << QByteArray("{\"a\": 1,}");
-        QTest::newRow("extra data") << QByteArray("{} {}");
-        QTest::newRow("raw control") << QByteArray("{\"a\": \"x\ny\"}");
-        QTest::newRow("leading zero") << QByteArray("[01]");
-        QTest::newRow("empty") << QByteArray("");
+        QTest::addColumn<K>("kind");
+        QTest::addColumn<int>("line"); // where, the column in characters
+        QTest::addColumn<int>("column");
+        QTest::newRow("bom") << QByteArray("\xEF\xBB\xBF{}") << K::ByteOrderMark << 1 << 1;
+        QTest::newRow("not utf-8") << QByteArray("{\"a\": \"\xff\"}") << K::NotText << 1 << 8;
+        QTest::newRow("binary") << QByteArray("\0PNG\r\n", 6) << K::NotText << 1 << 1;
+        QTest::newRow("NUL after text") << QByteArray("{\"a\":\n 1\0}", 11) << K::NotText << 2 << 3;
+        QTest::newRow("truncated") << QByteArray("{\"a\": [1, 2") << K::Syntax << 1 << 12;
+        QTest::newRow("trailing comma") << QByteArray("{\"a\": 1,}") << K::Syntax << 1 << 9;
+        QTest::newRow("extra data") << QByteArray("{} {}") << K::Syntax << 1 << 4;
+        QTest::newRow("raw control") << QByteArray("{\"a\": \"x\ny\"}") << K::Syntax << 1 << 9;
+        QTest::newRow("leading zero") << QByteArray("[01]") << K::Syntax << 1 << 3;
+        QTest::newRow("empty") << QByteArray("") << K::Syntax << 1 << 1;
+        QTest::newRow("lines, letters beyond ASCII")
+            << QByteArray("{\n  \"K\xc3\xbc\x63he\": 1,\n  \"Stra\xc3\x9f\x65\" 2\n}") << K::Syntax
+            << 3 << 12;
+        QTest::newRow("nested past the cap") << QByteArray(settings::JSON_MAX_DEPTH + 1, '[')
+                                             << K::TooDeep << 1 << settings::JSON_MAX_DEPTH + 1;
     }
     void bad_texts_are_rejected()
     {
         QFETCH(QByteArray, text);
-        QVERIFY_THROWS_EXCEPTION(settings::JsonError, settings::parse_json(text));
+        QFETCH(settings::JsonError::Kind, kind);
+        QFETCH(int, line);
+        QFETCH(int, column);
+        try {
+            settings::parse_json(text);
+            QFAIL("read");
+        } catch (const settings::JsonError &e) {
+            QCOMPARE(e.kind, kind);
+            QCOMPARE(e.line, line);
+            QCOMPARE(e.column, column);
+        }
+    }
+
+    void values_past_the_cap_make_a_text_unreadable()
+    {
+        // Values skipped by a reader that keeps one member count as well.
+        // `values` in all: the document, its list, the list's zeros, "de".
+        const auto text = [](long long values) {
+            return "{\"x\": [" + QByteArray("0,").repeated(qsizetype(values - 4))
+                + "0], \"language\": \"de\"}";
+        };
+        const QByteArray at_cap = text(settings::JSON_MAX_VALUES);
+        QCOMPARE(*settings::parse_json_member(at_cap, "language").value, Json("de"));
+        try {
+            settings::parse_json_member(text(settings::JSON_MAX_VALUES + 1), "language");
+            QFAIL("read past the cap");
+        } catch (const settings::JsonError &e) {
+            QCOMPARE(e.kind, settings::JsonError::Kind::TooManyValues);
+        }
     }
 
     void duplicate_keys_keep_the_last_value_in_first_place()

@@ -5,6 +5,7 @@
 #include "config_keys.h"
 #include "config_store.h"
 #include "debug.h"
+#include "file_contents.h"
 #include "keychain_store.h"
 #include "stdout_capture.h"
 
@@ -62,6 +63,13 @@ int mode_of(const QString &path)
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return -1;
     return int(st.st_mode & 0777);
+}
+
+// The file type at `path` itself, links not followed.
+mode_t kind_of(const QString &path)
+{
+    struct stat st{};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
 }
 
 QStringList temp_files(const QString &dir)
@@ -134,13 +142,13 @@ class TestConfigStore : public QObject
 
     QString path() const { return QDir(dir_).filePath("config.json"); }
 
-    // The damaged files set aside, by extension (".json", ".bak").
+    // The damaged files set aside, by extension (".json", ".bak"), whatever their kind.
     QStringList kept_files(const char *ext) const
     {
         QStringList out;
         const QDir dir(dir_);
         for (const QString &name :
-            dir.entryList({ QStringLiteral("config.corrupt-*") + ext }, QDir::Files))
+            dir.entryList({ QStringLiteral("config.corrupt-*") + ext }, QDir::Files | QDir::System))
             out << dir.filePath(name);
         return out;
     }
@@ -521,6 +529,81 @@ private slots:
             // A later start finds nothing wrong.
             QVERIFY(!make_store()->recovery());
         }
+    }
+
+    void what_is_no_regular_file_within_the_cap_is_damaged_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("type"); // lstat's file type of what is kept
+        QTest::newRow("named pipe") << "named pipe" << int(S_IFIFO);
+        QTest::newRow("link to a device") << "link to a device" << int(S_IFLNK);
+        QTest::newRow("over the cap") << "over the cap" << int(S_IFREG);
+    }
+    void what_is_no_regular_file_within_the_cap_is_damaged()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, type);
+        const QByteArray backup = "{\n  \"volume\": 30,\n  \"theme\": \"dark\"\n}";
+        write_all(QDir(dir_).filePath("config.bak"), backup);
+        QVERIFY(put_unreadable_file(kind, path(), settings::SETTINGS_MAX_BYTES + 1));
+
+        // At start: never opened or read, kept aside as it is, the backup used.
+        auto s = make_store();
+        QCOMPARE(s->config(), Json({ { "volume", 30 }, { "theme", "dark" } }));
+        QVERIFY(s->recovery() && s->recovery()->restored_from_backup);
+        QCOMPARE(int(kind_of(s->recovery()->kept_path)), type);
+        QCOMPARE(read_all(path()), backup);
+        QCOMPARE(mode_of("/dev/zero") & 0066, 0066); // a link kept aside changes no device
+
+        // Put in place while the copy runs: the reload leaves the document
+        // as it is, and the save's merge read keeps it aside and writes.
+        QVERIFY(put_unreadable_file(kind, path(), settings::SETTINGS_MAX_BYTES + 1));
+        s->reload_from_disk();
+        QCOMPARE(s->config()["volume"], Json(30));
+        s->update_value("muted", true, true);
+        QCOMPARE(
+            file_doc(path()), Json({ { "volume", 30 }, { "theme", "dark" }, { "muted", true } }));
+        const QStringList kept = kept_files(".json");
+        QCOMPARE(kept.size(), 2);
+        for (const QString &k : kept)
+            QCOMPARE(int(kind_of(k)), type);
+    }
+
+    void a_save_never_writes_what_the_next_start_refuses()
+    {
+        constexpr qint64 cap = 1024 * 1024;
+        write_all(path(), "{\"volume\": 30}");
+        ConfigStore::Options o;
+        o.config_dir = dir_;
+        o.credentials = creds_;
+        o.debounce_ms = NEVER_MS;
+        o.max_file_bytes = cap;
+        auto s = std::make_unique<ConfigStore>(o);
+        s->load();
+        QSignalSpy warnings(s.get(), &ConfigStore::saveFailedWarning);
+        // Grown through use past what is read back: the file in place stays
+        // the last one that reads, the change stays in memory, the user is told.
+        const auto padded = [&](qint64 size) {
+            Json doc = { { "volume", 30 }, { "notes", "" } };
+            const qint64 room = size - s->saved_size(doc);
+            doc["notes"] = std::string(size_t(room), 'n');
+            return doc["notes"];
+        };
+        s->update_value("notes", padded(cap + 1), true);
+        QCOMPARE(read_all(path()), QByteArray("{\"volume\": 30}"));
+        QVERIFY(s->dirty_keys().count("notes"));
+        QCOMPARE(warnings.count(), 1);
+        QCOMPARE(warnings.at(0).at(1).toString(),
+            QString("The settings would be larger than 1 MiB, more than Tarkel Player reads back "
+                    "when it next starts."));
+        // Back within the cap, to the byte: written, and read back at start.
+        s->update_value("notes", padded(cap), true);
+        QVERIFY(s->dirty_keys().empty());
+        QCOMPARE(QFileInfo(path()).size(), cap);
+        auto next = std::make_unique<ConfigStore>(o);
+        next->load();
+        QVERIFY(!next->recovery());
+        QCOMPARE(next->config(), s->config());
     }
 
     void damaged_file_and_backup_start_from_defaults()

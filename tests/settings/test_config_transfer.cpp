@@ -33,7 +33,7 @@ Json account(const char *password)
         { "password", password } };
 }
 
-QString import_error(const QString &path, qint64 max_bytes = settings::IMPORT_MAX_BYTES)
+QString import_error(const QString &path, qint64 max_bytes = settings::SETTINGS_MAX_BYTES)
 {
     try {
         settings::read_import_file(path, max_bytes);
@@ -81,11 +81,26 @@ private slots:
         QTest::newRow("number") << QByteArray("3") << not_object;
         QTest::newRow("string") << QByteArray("\"{}\"") << not_object;
         QTest::newRow("null") << QByteArray("null") << not_object;
-        QTest::newRow("invalid JSON") << QByteArray("{\"volume\": }") << "Expecting value";
-        QTest::newRow("empty file") << QByteArray() << "Expecting value";
-        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{}") << "Unexpected UTF-8 BOM";
-        QTest::newRow("not UTF-8") << QByteArray("{\"name\": \"\xff\"}") << "'utf-8' codec";
-        QTest::newRow("100,000 nested [") << QByteArray(100000, '[') << "Too deeply nested";
+        // What is wrong and where, in words: never the parser's own message.
+        QTest::newRow("invalid JSON")
+            << QByteArray("{\"volume\": }") << "The file is not valid JSON at line 1, column 12.";
+        QTest::newRow("invalid JSON on a later line, after letters beyond ASCII")
+            << QByteArray("{\n  \"name\": \"K\xc3\xbc\x63he\",\n  \"volume\": 5O\n}")
+            << "The file is not valid JSON at line 3, column 14.";
+        QTest::newRow("empty file") << QByteArray() << "The file is empty.";
+        QTest::newRow("only blanks") << QByteArray(" \n\t\r\n") << "The file is empty.";
+        QTest::newRow("byte-order mark")
+            << QByteArray("\xEF\xBB\xBF{}")
+            << "The file starts with a byte-order mark, which a settings file never has.";
+        const QString binary_at_start
+            = "The file is not text: it holds binary data at line 1, column 1.";
+        QTest::newRow("not UTF-8")
+            << QByteArray("{\"name\": \"\xff\"}")
+            << "The file is not text: it holds binary data at line 1, column 11.";
+        QTest::newRow("an image") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << binary_at_start;
+        QTest::newRow("zeros") << QByteArray(4096, '\0') << binary_at_start;
+        const QString too_deep = "The file is nested deeper than 512 levels at line 1, column 513.";
+        QTest::newRow("100,000 nested [") << QByteArray(100000, '[') << too_deep;
         // Known keys holding what their readers do not take: the first is named.
         QTest::newRow("saved playlists a list")
             << QByteArray(R"({"theme": "dark", "savedPlaylists": [1, 2], "volume": {}})")
@@ -122,14 +137,15 @@ private slots:
         QVERIFY(import_error(file("missing.json")).contains("missing.json"));
         QVERIFY(!import_error(tmp_.path()).isEmpty()); // a folder
 
-        // 100 MB that would parse: refused for its size, without reading it all.
+        // Past the cap of every settings file: refused for its size, without
+        // reading it.
         const QString big = file("big.json");
         QFile f(big);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("{\"k\": \"");
-        QVERIFY(f.resize(100LL * 1024 * 1024));
+        QVERIFY(f.resize(settings::SETTINGS_MAX_BYTES + 1));
         f.close();
-        QCOMPARE(import_error(big), QString("The file is larger than 64 MiB."));
+        QCOMPARE(import_error(big), QString("The file is larger than 256 MiB."));
 
         // What is not a regular file is refused before anything waits on it.
         const QString fifo = file("pipe.json");
@@ -141,6 +157,65 @@ private slots:
         QVERIFY(write_file_bytes(big, "{}   "));
         QVERIFY(import_error(big, 5).isEmpty());
         QVERIFY(!import_error(big, 4).isEmpty());
+    }
+
+    void what_an_import_takes_reads_back_and_imports_again()
+    {
+        // A compact file whose saved form, indented, is the cap to the byte.
+        constexpr qint64 cap = 1024 * 1024;
+        ConfigStore::Options o;
+        o.config_dir = file("round/settings");
+        o.credentials = creds_;
+        o.debounce_ms = NEVER_MS;
+        o.max_file_bytes = cap;
+        ConfigStore store(o);
+        store.load();
+        store.update_value("volume", 30, true);
+        Json doc = { { "theme", "dark" }, { "favorites", Json::array() }, { "notes", "" } };
+        for (int i = 0; i < 2000; ++i)
+            doc["favorites"].push_back({ { "name", "Kanal " + std::to_string(i) + " – Ü" },
+                { "url", "http://s:8080/live/" + std::to_string(i) + ".ts" } });
+        const auto padded_to = [&](qint64 saved_size) {
+            Json padded = doc;
+            padded["notes"] = std::string(size_t(saved_size - store.saved_size(doc)), 'n');
+            return padded;
+        };
+        const auto file_of = [&](const Json &d, const QString &name) {
+            const QString path = file(name);
+            return write_file_bytes(path, QByteArray::fromStdString(d.dump())) ? path : QString();
+        };
+        const Json over = padded_to(cap + 1);
+        const Json at_cap = padded_to(cap);
+        QCOMPARE(store.saved_size(over), cap + 1);
+        QCOMPARE(store.saved_size(at_cap), cap);
+        QVERIFY(qint64(over.dump().size()) < cap);
+
+        // One byte over: refused in words, the settings as they were.
+        const QByteArray before = read_file_bytes(store.config_path());
+        try {
+            settings::import_document(
+                store, settings::read_import_file(file_of(over, "round-over.json"), cap));
+            QFAIL("imported settings larger than the next start reads");
+        } catch (const TransferError &e) {
+            QCOMPARE(e.message,
+                QString("The settings would be larger than 1 MiB, more than Tarkel Player reads "
+                        "back when it next starts."));
+        }
+        QCOMPARE(store.config(), Json({ { "volume", 30 } }));
+        QCOMPARE(read_file_bytes(store.config_path()), before);
+
+        // At the cap: taken, read back at the next start, exported, imported again.
+        settings::import_document(
+            store, settings::read_import_file(file_of(at_cap, "round-at-cap.json"), cap));
+        QCOMPARE(QFileInfo(store.config_path()).size(), cap);
+        ConfigStore next(o);
+        next.load();
+        QVERIFY(!next.recovery());
+        QCOMPARE(next.config(), store.config());
+        const QString exported = file("round-export.json");
+        settings::write_export_file(exported, next.config(), {});
+        QCOMPARE(QFileInfo(exported).size(), cap);
+        QCOMPARE(settings::read_import_file(exported, cap), store.config());
     }
 
     void an_import_takes_what_the_readers_take()

@@ -219,22 +219,34 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason"); // the start of the message
+        QTest::addColumn<qint64>("size"); // a sparse file of that size in place of `content`
         const QString not_object = "Config file must contain a JSON object.";
-        QTest::newRow("array") << QByteArray("[]") << not_object;
-        QTest::newRow("number") << QByteArray("7") << not_object;
-        QTest::newRow("string") << QByteArray("\"x\"") << not_object;
-        QTest::newRow("invalid JSON") << QByteArray("{\"theme\": ") << "Expecting value";
-        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{}") << "Unexpected UTF-8 BOM";
-        QTest::newRow("100,000 nested [") << QByteArray(100000, '[') << "Too deeply nested";
-        QTest::newRow("100 MB") << QByteArray() << "The file is larger than 64 MiB.";
+        QTest::newRow("array") << QByteArray("[]") << not_object << 0LL;
+        QTest::newRow("number") << QByteArray("7") << not_object << 0LL;
+        QTest::newRow("string") << QByteArray("\"x\"") << not_object << 0LL;
+        QTest::newRow("invalid JSON") << QByteArray("{\"theme\": ")
+                                      << "The file is not valid JSON at line 1, column 11." << 0LL;
+        QTest::newRow("empty") << QByteArray() << "The file is empty." << 0LL;
+        QTest::newRow("binary") << QByteArray("\x1f\x8b\x08\0\0\0\0\0", 8)
+                                << "The file is not text: it holds binary data at line 1, column 2."
+                                << 0LL;
+        QTest::newRow("byte-order mark")
+            << QByteArray("\xEF\xBB\xBF{}")
+            << "The file starts with a byte-order mark, which a settings file never has." << 0LL;
+        QTest::newRow("100,000 nested [")
+            << QByteArray(100000, '[')
+            << "The file is nested deeper than 512 levels at line 1, column 513." << 0LL;
+        QTest::newRow("over the size cap") << QByteArray() << "The file is larger than 256 MiB."
+                                           << settings::SETTINGS_MAX_BYTES + 1;
         QTest::newRow("known keys of the wrong kind")
             << QByteArray(R"({"savedPlaylists": [1, 2], "volume": {}, "lastPlaylistURL": null})")
-            << R"(The value of "savedPlaylists" is not an object.)";
+            << R"(The value of "savedPlaylists" is not an object.)" << 0LL;
     }
     void refused_imports_change_nothing()
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, reason);
+        QFETCH(qint64, size);
         auto w = window_with({ { "theme", "dark" }, { "volume", 30 } });
         QVERIFY(w);
         w->_config_store->flush_now();
@@ -243,9 +255,9 @@ private slots:
 
         const QString path = export_path("bad.json");
         QVERIFY(write_file_bytes(path, content));
-        if (content.isEmpty()) {
+        if (size) {
             QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(100LL * 1024 * 1024));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(size));
         }
         QVERIFY(through_file_menu(*w, "Import Config", path));
         QTRY_COMPARE(prompts_.seen.size(), 1);
