@@ -500,10 +500,11 @@ void write_escaped(std::string &out, const std::string &s)
 
 void write_float(std::string &out, double v)
 {
-    if (std::isnan(v))
-        out += "NaN";
-    else if (std::isinf(v))
-        out += v > 0 ? "Infinity" : "-Infinity";
+    // JSON has no NaN or infinities, and strict readers refuse the bare
+    // words: null, which every reader of a number takes as its default as
+    // it takes those (number_of).
+    if (!std::isfinite(v))
+        out += "null";
     else
         out += textrules::float_repr(v).toStdString();
 }

@@ -2,7 +2,9 @@
 
 // Reading and writing the settings file's JSON text: the layout the file has
 // always had (2-space indent, ASCII only with \u escapes, floats in their
-// shortest round-trip form with a fraction part, NaN/Infinity as bare words).
+// shortest round-trip form with a fraction part). NaN and Infinity are read
+// as bare words but never written: a number that is not finite is written as
+// null.
 
 #include <nlohmann/json.hpp>
 
@@ -27,7 +29,8 @@ public:
 inline constexpr int JSON_MAX_DEPTH = 512;
 
 // Parses UTF-8 JSON text (no byte-order mark). Accepts NaN, Infinity and
-// -Infinity; duplicate keys keep the last value at the first key's place.
+// -Infinity (which the readers of settings take as the wrong kind); duplicate
+// keys keep the last value at the first key's place.
 Json parse_json(const QByteArray &utf8);
 
 // One top-level member of a text parse_json reads, without building the rest

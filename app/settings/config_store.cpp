@@ -436,10 +436,15 @@ QString ConfigStore::set_aside(const QString &path) const
     QString target = fi.dir().filePath(stem + ext);
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = fi.dir().filePath(stem + QLatin1Char('-') + QString::number(n) + ext);
+    // Whether it is a file is asked before the move: a folder or a link in the
+    // file's place keeps its own mode (a folder made owner-only could not
+    // be opened, and a link's mode is that of what it points to).
+    const bool plain_file = fi.isFile() && !fi.isSymLink();
     QFile f(path);
     if (!f.rename(target))
         fail(QStringLiteral("Could not keep the damaged file"), path, f.errorString());
-    QFile::setPermissions(target, OWNER_ONLY);
+    if (plain_file)
+        QFile::setPermissions(target, OWNER_ONLY);
     return target;
 }
 
@@ -542,6 +547,7 @@ Json ConfigStore::recover_damaged_file(SecretsInClear *in_clear)
             rec.restored_from_backup = true;
             doc = std::move(bak.doc);
             cap_stored_names(doc);
+            settle_non_finite_keys(doc);
             *in_clear = fill_secrets(doc, *credentials_);
             // The file was not rewritten: every key goes out with the next save.
             for (auto it = doc.begin(); it != doc.end(); ++it)
@@ -595,6 +601,7 @@ Json ConfigStore::load_config_from(FileRead &r, SecretsInClear *in_clear)
         return Json::object();
     // Before the passwords: they are filed under the names as cut.
     cap_stored_names(r.doc);
+    settle_non_finite_keys(r.doc);
     SecretsInClear clear = fill_secrets(r.doc, *credentials_);
     if (in_clear)
         *in_clear = std::move(clear);

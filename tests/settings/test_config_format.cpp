@@ -81,11 +81,14 @@ private slots:
         QVERIFY(doc["e"].is_number_float());
         QVERIFY(doc["huge"].is_number_unsigned());
         QVERIFY(std::isnan(doc["nan"].get<double>()));
+        QCOMPARE(doc["minf"].get<double>(), -HUGE_VAL);
+        // Read as bare words, never written: JSON has no such numbers.
         const QByteArray out = settings::dump_json(doc);
         for (const char *piece : {"\"i\": 50,", "\"f\": 50.0,", "\"neg\": -0.5,",
-                                  "\"huge\": 18446744073709551615,", "\"nan\": NaN,",
-                                  "\"inf\": Infinity,", "\"minf\": -Infinity,", "\"e\": 2000.0"})
+                                  "\"huge\": 18446744073709551615,", "\"nan\": null,",
+                                  "\"inf\": null,", "\"minf\": null,", "\"e\": 2000.0"})
             QVERIFY2(out.contains(piece), piece);
+        QVERIFY(!nlohmann::json::parse(out.toStdString()).is_discarded());
     }
 
     void bad_texts_are_rejected_data()
@@ -130,6 +133,11 @@ private slots:
         QTest::newRow("map") << QByteArray(R"({"a":1})") << false << true;
         QTest::newRow("missing") << QByteArray() << true << true;
         QTest::newRow("false") << QByteArray("false") << true << false;
+        // Numbers that are not finite are of no kind a reader takes.
+        QTest::newRow("NaN") << QByteArray("NaN") << true << true;
+        QTest::newRow("NaN, default off") << QByteArray("NaN") << false << false;
+        QTest::newRow("1e400") << QByteArray("1e400") << false << false;
+        QTest::newRow("-Infinity") << QByteArray("-Infinity") << true << true;
     }
     void switch_reader()
     {
@@ -156,6 +164,15 @@ private slots:
         QTest::newRow("null") << QByteArray("null") << 3.0 << 3.0;
         QTest::newRow("missing no default") << QByteArray() << none << none;
         QTest::newRow("missing") << QByteArray() << 4.0 << 4.0;
+        QTest::newRow("NaN") << QByteArray("NaN") << 3.0 << 3.0;
+        QTest::newRow("Infinity") << QByteArray("Infinity") << 3.0 << 3.0;
+        QTest::newRow("1e400") << QByteArray("1e400") << 3.0 << 3.0;
+        QTest::newRow("-1e400") << QByteArray("-1e400") << none << none;
+        QTest::newRow("text nan") << QByteArray(R"(" nan ")") << 3.0 << 3.0;
+        QTest::newRow("text 1e400") << QByteArray(R"("1e400")") << 3.0 << 3.0;
+        QTest::newRow("text -inf") << QByteArray(R"("-inf")") << none << none;
+        QTest::newRow("largest double") << QByteArray("1.7976931348623157e308") << none
+                                        << 1.7976931348623157e308;
     }
     void number_reader()
     {
@@ -225,6 +242,23 @@ private slots:
         QVERIFY(!settings::read_last_channel(doc));
         QCOMPARE(settings::read_proxy_settings(doc), Json::object());
         QCOMPARE(settings::read_direct_list(doc, "watchLater"), Json::array());
+        // NaN or an infinity reads as the key's default, and so does it in
+        // the document once the file is read; an import refuses it.
+        Json odd = settings::parse_json(R"({"volume": NaN, "muted": Infinity,
+            "watermarkEnabled": NaN, "defaultEpgOffset": -1e400, "backgroundRateBps": "inf",
+            "restartRequest": NaN, "theme": "dark"})");
+        const Json as_read = {{"muted", false}, {"watermarkEnabled", true},
+                              {"defaultEpgOffset", 0}, {"backgroundRateBps", 2097152},
+                              {"restartRequest", 0}};
+        for (auto it = as_read.begin(); it != as_read.end(); ++it)
+            QCOMPARE(settings::read_key(odd, it.key()), it.value());
+        QCOMPARE(settings::read_key(odd, "volume"), Json());
+        QCOMPARE(QByteArray(settings::first_key_of_wrong_kind(odd)->name), QByteArray("volume"));
+        QVERIFY(settings::settle_non_finite_keys(odd));
+        QCOMPARE(odd, Json({{"muted", false}, {"watermarkEnabled", true}, {"defaultEpgOffset", 0},
+                            {"backgroundRateBps", "inf"}, {"restartRequest", 0},
+                            {"theme", "dark"}}));
+        QVERIFY(!settings::settle_non_finite_keys(odd));
         const Json dark = {{"theme", "dark"}, {"xtreamLiveExtension", "m3u8"}};
         QCOMPARE(settings::read_theme(dark), QStringLiteral("dark"));
         QCOMPARE(settings::read_xtream_live_extension(dark), QStringLiteral("m3u8"));

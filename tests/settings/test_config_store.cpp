@@ -493,6 +493,54 @@ private slots:
         QCOMPARE(kept_files(".json"), kept);
     }
 
+    // What stands in the settings file's place and cannot be read is moved
+    // aside as it is: a folder keeps its mode and what it holds, a link is
+    // moved and what it points to is not touched; a file is owner-only (above).
+    void folder_or_link_in_the_files_place_keeps_its_mode_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("folder") << true;
+        QTest::newRow("link to a file") << false;
+    }
+    void folder_or_link_in_the_files_place_keeps_its_mode()
+    {
+        QFETCH(bool, folder);
+        QVERIFY(QDir().mkpath(dir_));
+        const QString target = QDir(dir_).filePath("../elsewhere.txt");
+        if (folder) {
+            QVERIFY(QDir().mkpath(path()));
+            write_all(QDir(path()).filePath("inside.txt"), "kept");
+            QVERIFY(QFile::setPermissions(path(),
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                    | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                    | QFileDevice::ExeOther));
+        } else {
+            write_all(target, "not settings");
+            QVERIFY(QFile::setPermissions(target,
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                    | QFileDevice::ReadOther));
+            QVERIFY(QFile::link(target, path()));
+        }
+        auto s = make_store();
+        QVERIFY(s->recovery());
+        const QString kept = s->recovery()->kept_path;
+        const QFileInfo info(kept);
+        if (folder) {
+            QVERIFY(info.isDir() && !info.isSymLink());
+            QCOMPARE(mode_of(kept), 0755);
+            QCOMPARE(read_all(QDir(kept).filePath("inside.txt")), QByteArray("kept"));
+        } else {
+            QVERIFY(info.isSymLink());
+            QCOMPARE(mode_of(target), 0644);
+            QCOMPARE(read_all(target), QByteArray("not settings"));
+        }
+        // The settings file is a file of its own again with the next save.
+        s->update_value("volume", 5, true);
+        QVERIFY(QFileInfo(path()).isFile() && !QFileInfo(path()).isSymLink());
+        QCOMPARE(file_doc(path()), Json({ { "volume", 5 } }));
+        QCOMPARE(mode_of(path()), 0600);
+    }
+
     void damaged_file_at_start_restores_the_backup()
     {
         for (const QByteArray &content : { QByteArray("{\"volume\": 3"), QByteArray("[]"),
@@ -569,6 +617,36 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(settings::JsonError,
             settings::parse_json(
                 QByteArray("{\"k\": [").repeated(pairs) + QByteArray("]}").repeated(pairs)));
+    }
+
+    // NaN and infinities read from the file read as the defaults and are
+    // written as JSON allows: a known key with its default, anything else as
+    // null; one the program itself stores is written as null too.
+    void numbers_that_are_not_finite_are_written_as_json_allows()
+    {
+        write_all(path(),
+            R"({"volume": NaN, "watermarkEnabled": NaN, "defaultEpgOffset": 1e400,
+                "resumePositions": {"k": {"position": -Infinity, "duration": 60.0}},
+                "proxySettings": {"enabled": true, "host": "h", "port": Infinity},
+                "ownKey": [NaN, 1.5]})");
+        auto s = make_store();
+        QVERIFY(!s->get_number("volume"));
+        QCOMPARE(s->get_bool("watermarkEnabled", true), true);
+        s->update_value("muted", true, true);
+        s->update_value("ownNumber", std::nan(""), true);
+        const QByteArray text = read_all(path());
+        for (const char *word : { "NaN", "Infinity" })
+            QVERIFY2(!text.contains(word), text.constData());
+        QCOMPARE(nlohmann::json::parse(text.toStdString()),
+            nlohmann::json::parse(R"({"watermarkEnabled": true, "defaultEpgOffset": 0,
+                "resumePositions": {"k": {"position": null, "duration": 60.0}},
+                "proxySettings": {"enabled": true, "host": "h", "port": null},
+                "ownKey": [null, 1.5], "muted": true, "ownNumber": null})"));
+        // Read again, each reads as it did.
+        auto again = make_store();
+        QCOMPARE(again->get_bool("watermarkEnabled", true), true);
+        QCOMPARE(again->get_number("defaultEpgOffset", 7), std::optional<double>(0));
+        QVERIFY(!again->get_number("ownNumber"));
     }
 
     void interrupted_saves_leave_whole_files_data()
