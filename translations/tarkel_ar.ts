@@ -2994,6 +2994,10 @@ Right-click to change</source>
         <source>the guide holds more than %1 programmes</source>
         <translation>يحتوي دليل التلفزيون على أكثر من %1 برنامج</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>الطلب أكبر من أن يُرسل للعنوان: %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

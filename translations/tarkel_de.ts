@@ -2994,6 +2994,10 @@ Rechtsklick zum Wechseln</translation>
         <source>the guide holds more than %1 programmes</source>
         <translation>das TV-Programm enthält mehr als %1 Sendungen</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>Die Anfrage ist zu groß zum Senden an URL: %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

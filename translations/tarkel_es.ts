@@ -2994,6 +2994,10 @@ Haga clic derecho para cambiarla</translation>
         <source>the guide holds more than %1 programmes</source>
         <translation>la guía de TV contiene más de %1 programas</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>La solicitud es demasiado grande para enviarla a la URL: %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

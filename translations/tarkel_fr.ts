@@ -2994,6 +2994,10 @@ Clic droit pour changer</translation>
         <source>the guide holds more than %1 programmes</source>
         <translation>le guide TV contient plus de %1 programmes</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>La requête est trop volumineuse pour être envoyée à l&apos;URL : %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

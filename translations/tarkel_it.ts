@@ -2994,6 +2994,10 @@ Clic destro per cambiarlo</translation>
         <source>the guide holds more than %1 programmes</source>
         <translation>la guida TV contiene più di %1 programmi</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>La richiesta è troppo grande per essere inviata all&apos;URL: %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

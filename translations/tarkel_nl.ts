@@ -2994,6 +2994,10 @@ Klik met rechts om te wijzigen</translation>
         <source>the guide holds more than %1 programmes</source>
         <translation>de tv-gids bevat meer dan %1 programma&apos;s</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>Het verzoek is te groot om te verzenden naar url: %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

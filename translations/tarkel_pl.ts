@@ -2994,6 +2994,10 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
         <source>the guide holds more than %1 programmes</source>
         <translation>przewodnik TV zawiera ponad %1 audycji</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>Żądanie jest zbyt duże, aby wysłać je pod adres URL: %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

@@ -2994,6 +2994,10 @@ Clique com o botão direito para mudar</translation>
         <source>the guide holds more than %1 programmes</source>
         <translation>o guia TV contém mais de %1 programas</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>O pedido é demasiado grande para ser enviado para o URL: %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

@@ -2994,6 +2994,10 @@ Right-click to change</source>
         <source>the guide holds more than %1 programmes</source>
         <translation>в телегиде более %1 передач</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>Запрос слишком велик для отправки на URL: %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

@@ -2994,6 +2994,10 @@ Değiştirmek için sağ tıklayın</translation>
         <source>the guide holds more than %1 programmes</source>
         <translation>TV rehberinde %1 programdan fazla var</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>İstek gönderilemeyecek kadar büyük, URL: %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

@@ -2994,6 +2994,10 @@ Right-click to change</source>
         <source>the guide holds more than %1 programmes</source>
         <translation>电视指南包含超过 %1 个节目</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>请求过大，无法发送，网址：%1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
