@@ -4,8 +4,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace settings {
 
@@ -509,8 +515,56 @@ void write_float(std::string &out, double v)
         out += textrules::float_repr(v).toStdString();
 }
 
-void write_value(std::string &out, const Json &v, int depth, const char *nl)
+// Pieces of the text are handed on at about this size.
+constexpr size_t WRITE_PIECE_BYTES = size_t(1) << 20;
+
+// Where the text goes: all of it into `out`, or, with a sink, handed on in
+// pieces as it grows, a held value's text from where it lies.
+struct Writer
 {
+    std::string out;
+    const JsonSink *sink = nullptr;
+
+    void flush()
+    {
+        if (sink && !out.empty()) {
+            (*sink)(out);
+            out.clear();
+        }
+    }
+    void flush_if_large()
+    {
+        if (sink && out.size() >= WRITE_PIECE_BYTES)
+            flush();
+    }
+    void put(std::string_view piece)
+    {
+        if (sink && piece.size() >= WRITE_PIECE_BYTES) {
+            flush();
+            (*sink)(piece);
+        } else {
+            out.append(piece);
+            flush_if_large();
+        }
+    }
+};
+
+// A held value's text, written at the top level, laid out at `depth`: a
+// line break in it is always one of the layout's (a text's own are escaped).
+void write_held(Writer &w, std::string_view text, int depth, const char *nl)
+{
+    size_t from = 0;
+    for (size_t at; (at = text.find('\n', from)) != std::string_view::npos; from = at + 1) {
+        w.put(text.substr(from, at - from));
+        w.out += nl;
+        w.out.append(size_t(depth) * 2, ' ');
+    }
+    w.put(text.substr(from));
+}
+
+void write_value(Writer &w, const Json &v, int depth, const char *nl)
+{
+    std::string &out = w.out;
     const auto indent = [&](int d) {
         out += nl;
         out.append(size_t(d) * 2, ' ');
@@ -531,7 +585,8 @@ void write_value(std::string &out, const Json &v, int depth, const char *nl)
                 indent(depth + 1);
                 write_escaped(out, it.key());
                 out += ": ";
-                write_value(out, it.value(), depth + 1, nl);
+                write_value(w, it.value(), depth + 1, nl);
+                w.flush_if_large();
             }
         }
         indent(depth);
@@ -547,7 +602,8 @@ void write_value(std::string &out, const Json &v, int depth, const char *nl)
             if (k)
                 out.push_back(',');
             indent(depth + 1);
-            write_value(out, v[k], depth + 1, nl);
+            write_value(w, v[k], depth + 1, nl);
+            w.flush_if_large();
         }
         indent(depth);
         out.push_back(']');
@@ -572,7 +628,10 @@ void write_value(std::string &out, const Json &v, int depth, const char *nl)
         out += "null";
         return;
     case Json::value_t::binary:
-        throw JsonError("binary values cannot be written as JSON");
+        if (!is_held(v))
+            throw JsonError("binary values cannot be written as JSON");
+        write_held(w, held_text(v), depth, nl);
+        return;
     }
 }
 
@@ -611,9 +670,90 @@ JsonMember parse_json_member(const QByteArray &utf8, const std::string &key)
 
 QByteArray dump_json(const Json &doc, bool crlf)
 {
-    std::string out;
-    write_value(out, doc, 0, crlf ? "\r\n" : "\n");
-    return QByteArray::fromStdString(out);
+    Writer w;
+    write_value(w, doc, 0, crlf ? "\r\n" : "\n");
+    return QByteArray::fromStdString(w.out);
+}
+
+void dump_json(const Json &doc, bool crlf, const JsonSink &sink)
+{
+    Writer w;
+    w.sink = &sink;
+    write_value(w, doc, 0, crlf ? "\r\n" : "\n");
+    w.flush();
+}
+
+namespace {
+
+// The texts of this run's held values, each once. A held value is the number
+// of its text here, so that the copies readers make of what holds it (a map
+// read whole, the snapshot of a save) copy eight bytes, not the text. A text
+// is kept until the program ends: the same value read again (each merge reads
+// the file) finds its own.
+class HeldTexts
+{
+public:
+    std::uint64_t add(std::string &&text)
+    {
+        const size_t hash = std::hash<std::string_view>()(text);
+        std::lock_guard<std::mutex> guard(mutex_);
+        const auto [from, to] = by_hash_.equal_range(hash);
+        for (auto it = from; it != to; ++it)
+            if (*texts_[it->second] == text)
+                return it->second;
+        texts_.push_back(std::make_unique<const std::string>(std::move(text)));
+        by_hash_.emplace(hash, texts_.size() - 1);
+        return texts_.size() - 1;
+    }
+    std::string_view text(std::uint64_t id) const
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return id < texts_.size() ? std::string_view(*texts_[id]) : std::string_view();
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::unique_ptr<const std::string>> texts_; // by number
+    std::unordered_multimap<size_t, std::uint64_t> by_hash_;
+};
+
+HeldTexts &held_texts()
+{
+    static HeldTexts texts;
+    return texts;
+}
+
+constexpr size_t HELD_ID_BYTES = sizeof(std::uint64_t);
+
+} // namespace
+
+Json held_value(const Json &value)
+{
+    if (is_held(value))
+        return value;
+    Writer w;
+    write_value(w, value, 0, "\n");
+    const std::uint64_t id = held_texts().add(std::move(w.out));
+    std::vector<std::uint8_t> bytes(HELD_ID_BYTES);
+    std::memcpy(bytes.data(), &id, HELD_ID_BYTES);
+    return Json::binary(std::move(bytes), HELD_VALUE_SUBTYPE);
+}
+
+bool is_held(const Json &value)
+{
+    if (!value.is_binary())
+        return false;
+    const Json::binary_t &b = value.get_binary();
+    return b.has_subtype() && b.subtype() == HELD_VALUE_SUBTYPE && b.size() == HELD_ID_BYTES;
+}
+
+std::string_view held_text(const Json &value)
+{
+    if (!is_held(value))
+        return {};
+    std::uint64_t id = 0;
+    std::memcpy(&id, value.get_binary().data(), HELD_ID_BYTES);
+    return held_texts().text(id);
 }
 
 } // namespace settings

@@ -96,7 +96,7 @@ Json read_import_file(const QString &path, qint64 max_bytes)
 
 void import_document(ConfigStore &store, Json doc)
 {
-    cap_stored_names(doc);
+    cap_stored_document(doc);
     fill_secrets(doc, *store.credentials());
     store.replace_config(std::move(doc));
     store.save(true);

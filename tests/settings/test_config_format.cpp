@@ -2,6 +2,8 @@
 
 #include "config_json.h"
 #include "config_keys.h"
+#include "config_names.h"
+#include "constants.h"
 #include "config_values.h"
 
 #include <QtTest>
@@ -89,6 +91,72 @@ private slots:
                                   "\"inf\": null,", "\"minf\": null,", "\"e\": 2000.0"})
             QVERIFY2(out.contains(piece), piece);
         QVERIFY(!nlohmann::json::parse(out.toStdString()).is_discarded());
+    }
+
+    // A held value is written back exactly where and as it stood, at any
+    // depth and with either line end, and no reader takes it for anything.
+    void held_values_are_written_as_they_stood()
+    {
+        const Json original
+            = {{"list", {1, {{"url", "http://a/\u00e9\n"}, {"meta", {{"a", {true, nullptr, 2.5}}}}},
+                         "x"}},
+               {"ua", "Mozilla"}, {"map", {{"k", Json::object()}}}};
+        Json doc = original;
+        doc["list"][1] = settings::held_value(doc["list"][1]);
+        doc["ua"] = settings::held_value(doc["ua"]);
+        doc["map"]["k"] = settings::held_value(doc["map"]["k"]);
+        for (bool crlf : {false, true})
+            QCOMPARE(settings::dump_json(doc, crlf), settings::dump_json(original, crlf));
+        QCOMPARE(settings::held_value(doc["ua"]), doc["ua"]);
+        QCOMPARE(settings::get_text(doc, "ua", "def"), QStringLiteral("def"));
+        QVERIFY(!settings::get_number(doc["list"], "1"));
+        QCOMPARE(settings::get_map(doc["map"], "k"), Json::object());
+        QCOMPARE(settings::read_key(Json{{"defaultPlaylistUserAgent", doc["ua"]}},
+                                    "defaultPlaylistUserAgent"),
+                 Json(platform::DEFAULT_PLAYLIST_USER_AGENT));
+        QVERIFY(settings::held_text(original["ua"]).empty());
+
+        // Handed on in pieces, the text is the same; a held text of MBs is
+        // handed on as one piece of its own.
+        Json large = doc;
+        large["many"] = Json::array();
+        for (int i = 0; i < 100000; ++i)
+            large["many"].push_back({{"url", "http://a/" + std::to_string(i)}});
+        large["many"][7] = settings::held_value(Json({{"url", std::string(3 << 20, 'b')}}));
+        std::string joined;
+        size_t pieces = 0, longest = 0;
+        settings::dump_json(large, true, [&](std::string_view piece) {
+            joined += piece;
+            ++pieces;
+            longest = std::max(longest, piece.size());
+        });
+        QCOMPARE(QByteArray::fromStdString(joined), settings::dump_json(large, true));
+        QVERIFY(pieces > 3);
+        // Its whole line: the indent, "url": and the quoted text.
+        QCOMPARE(longest, size_t(3 << 20) + 11);
+    }
+
+    // What a dialog or a list writes back keeps the held values it did not
+    // show, unless something took their place.
+    void held_values_survive_what_is_written_over_them()
+    {
+        const Json held = settings::held_value(Json("a very long text"));
+        const Json old = {{"value", "http://p"}, {"epg_url", held}, {"name", held},
+                          {"userAgent", {{"enabled", true}, {"value", held}}}};
+        Json edited = {{"value", "http://q"}, {"epg_url", ""},
+                       {"userAgent", {{"enabled", false}, {"value", ""}}}, {"name", "typed"}};
+        settings::keep_held_fields(edited, old);
+        QCOMPARE(edited, Json({{"value", "http://q"}, {"epg_url", held},
+                               {"userAgent", {{"enabled", false}, {"value", held}}},
+                               {"name", "typed"}}));
+
+        const Json a = {{"url", "a"}}, b = {{"url", "b"}}, c = {{"url", "c"}};
+        const Json stored = Json::array({held, a, b, held, c, held});
+        // Shown: a, b, c; one removed and one added since.
+        const Json written = settings::with_held_entries(Json::array({a, c, b}), stored);
+        QCOMPARE(written, Json::array({held, a, c, held, b, held}));
+        QCOMPARE(settings::with_held_entries(Json::array({a}), Json::array({a})),
+                 Json::array({a}));
     }
 
     void bad_texts_are_rejected_data()
