@@ -1,8 +1,8 @@
 #include "playlist_manager_dialog.h"
 
 #include "app_constants.h"
-#include "config_store.h"
 #include "config_names.h"
+#include "config_store.h"
 #include "config_values.h"
 #include "debug.h"
 #include "failure_text.h"

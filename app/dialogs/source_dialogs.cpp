@@ -1,8 +1,8 @@
 #include "source_dialogs.h"
 
 #include "add_playlist_dialog.h"
-#include "config_store.h"
 #include "config_names.h"
+#include "config_store.h"
 #include "config_values.h"
 #include "debug.h"
 #include "paths.h"

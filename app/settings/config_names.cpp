@@ -167,8 +167,8 @@ const char PROXY_FIELD[] = "a proxy's field";
 
 // The member `name` of a record, when it is a text over `max`.
 template <typename Where>
-bool hold_member(Json &record, const char *name, qsizetype max, const char *what,
-    const Where &where)
+bool hold_member(
+    Json &record, const char *name, qsizetype max, const char *what, const Where &where)
 {
     Json *v = member(record, name);
     return v && v->is_string() && hold_if_over(*v, max, what, [&] {
@@ -177,30 +177,28 @@ bool hold_member(Json &record, const char *name, qsizetype max, const char *what
 }
 
 // Each element of a list holding a text over the address cap.
-template <typename Where>
-bool hold_entries(Json *list, const Where &where)
+template <typename Where> bool hold_entries(Json *list, const Where &where)
 {
     if (!list || !list->is_array())
         return false;
     bool held = false;
     for (size_t i = 0; i < list->size(); ++i)
-        held = hold_if_over((*list)[i], STORED_ADDRESS_MAX_CHARS, ADDRESS,
-                   [&] { return where() + QStringLiteral("[%1]").arg(i); })
-            || held;
+        held = hold_if_over((*list)[i], STORED_ADDRESS_MAX_CHARS, ADDRESS, [&] {
+            return where() + QStringLiteral("[%1]").arg(i);
+        }) || held;
     return held;
 }
 
 // A source's guide address and own User-Agent, used without them when over.
-template <typename Where>
-bool hold_source_fields(Json &source, const Where &where)
+template <typename Where> bool hold_source_fields(Json &source, const Where &where)
 {
     if (!source.is_object())
         return false;
     bool held = hold_member(source, "epg_url", STORED_ADDRESS_MAX_CHARS, ADDRESS, where);
     if (Json *ua = member(source, "userAgent"); ua && ua->is_object())
-        held = hold_member(*ua, "value", STORED_USER_AGENT_MAX_CHARS, USER_AGENT,
-                   [&] { return where() + QStringLiteral(".userAgent"); })
-            || held;
+        held = hold_member(*ua, "value", STORED_USER_AGENT_MAX_CHARS, USER_AGENT, [&] {
+            return where() + QStringLiteral(".userAgent");
+        }) || held;
     return held;
 }
 
@@ -273,12 +271,13 @@ bool cap_stored_values(Json &doc)
         };
     };
 
-    for (const char *key : { keys::FAVORITES, keys::RECENT_CHANNELS, keys::PLAYLIST_HISTORY,
-             keys::WATCH_LATER })
+    for (const char *key :
+        { keys::FAVORITES, keys::RECENT_CHANNELS, keys::PLAYLIST_HISTORY, keys::WATCH_LATER })
         keep(hold_entries(member(doc, key), top(key)));
     if (Json *state = member(doc, keys::LAST_MULTI_VIEW); state && state->is_object())
-        keep(hold_entries(member(*state, "streams"),
-            [] { return QString::fromLatin1(keys::LAST_MULTI_VIEW) + QStringLiteral(".streams"); }));
+        keep(hold_entries(member(*state, "streams"), [] {
+            return QString::fromLatin1(keys::LAST_MULTI_VIEW) + QStringLiteral(".streams");
+        }));
     for (const char *key : { keys::LAST_CHANNEL, keys::LAST_PLAYLIST_URL })
         if (Json *v = member(doc, key))
             keep(hold_if_over(*v, STORED_ADDRESS_MAX_CHARS, ADDRESS, top(key)));
@@ -299,8 +298,8 @@ bool cap_stored_values(Json &doc)
         keep(hold_source_fields(*account, top(keys::LAST_XTREAM_ACCOUNT)));
 
     if (Json *ua = member(doc, keys::DEFAULT_PLAYLIST_USER_AGENT); ua && ua->is_string())
-        keep(hold_if_over(*ua, STORED_USER_AGENT_MAX_CHARS, USER_AGENT,
-            top(keys::DEFAULT_PLAYLIST_USER_AGENT)));
+        keep(hold_if_over(
+            *ua, STORED_USER_AGENT_MAX_CHARS, USER_AGENT, top(keys::DEFAULT_PLAYLIST_USER_AGENT)));
     if (Json *proxy = member(doc, keys::PROXY_SETTINGS); proxy && proxy->is_object())
         for (auto it = proxy->begin(); it != proxy->end(); ++it)
             if (it.value().is_string())

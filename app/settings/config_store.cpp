@@ -97,7 +97,10 @@ void write_new_file(const QString &path, const std::function<void(const JsonSink
 void write_new_file(const QString &path, const QByteArray &text, const QDateTime &modified = {})
 {
     write_new_file(
-        path, [&](const JsonSink &write) { write(std::string_view(text.constData(), size_t(text.size()))); },
+        path,
+        [&](const JsonSink &write) {
+            write(std::string_view(text.constData(), size_t(text.size())));
+        },
         modified);
 }
 

@@ -118,10 +118,11 @@ Json positions_read(const Json &stored)
             kept[it.key()] = it.value();
             continue;
         }
-        platform::debug_print(QStringLiteral("[Resume] A saved position is not used: its key "
-                                             "has %1 bytes, more than the %2 characters a key may have")
-                                  .arg(qulonglong(it.key().size()))
-                                  .arg(RESUME_KEY_MAX_CHARS));
+        platform::debug_print(
+            QStringLiteral("[Resume] A saved position is not used: its key "
+                           "has %1 bytes, more than the %2 characters a key may have")
+                .arg(qulonglong(it.key().size()))
+                .arg(RESUME_KEY_MAX_CHARS));
     }
     return kept;
 }
