@@ -3097,6 +3097,10 @@ Right-click to change</source>
         <source>Device or resource busy</source>
         <translation>الجهاز أو المورد مشغول</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>الطلب أكبر من أن يُرسل للعنوان: %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

@@ -3097,6 +3097,10 @@ Rechtsklick zum Wechseln</translation>
         <source>Device or resource busy</source>
         <translation>Gerät oder Ressource belegt</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>Die Anfrage ist zu groß zum Senden an URL: %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

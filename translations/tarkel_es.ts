@@ -3097,6 +3097,10 @@ Haga clic derecho para cambiarla</translation>
         <source>Device or resource busy</source>
         <translation>Dispositivo o recurso ocupado</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>La solicitud es demasiado grande para enviarla a la URL: %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

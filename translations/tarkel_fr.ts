@@ -3097,6 +3097,10 @@ Clic droit pour changer</translation>
         <source>Device or resource busy</source>
         <translation>Périphérique ou ressource occupé</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>La requête est trop volumineuse pour être envoyée à l&apos;URL : %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

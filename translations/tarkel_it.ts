@@ -3097,6 +3097,10 @@ Clic destro per cambiarlo</translation>
         <source>Device or resource busy</source>
         <translation>Dispositivo o risorsa occupati</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>La richiesta è troppo grande per essere inviata all&apos;URL: %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

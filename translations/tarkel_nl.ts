@@ -3097,6 +3097,10 @@ Klik met rechts om te wijzigen</translation>
         <source>Device or resource busy</source>
         <translation>Apparaat of bron is bezet</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>Het verzoek is te groot om te verzenden naar url: %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

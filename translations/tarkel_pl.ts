@@ -3097,6 +3097,10 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
         <source>Device or resource busy</source>
         <translation>Urządzenie lub zasób jest zajęty</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>Żądanie jest zbyt duże, aby wysłać je pod adres URL: %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

@@ -3097,6 +3097,10 @@ Clique com o botão direito para mudar</translation>
         <source>Device or resource busy</source>
         <translation>Dispositivo ou recurso ocupado</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>O pedido é demasiado grande para ser enviado para o URL: %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

@@ -3097,6 +3097,10 @@ Right-click to change</source>
         <source>Device or resource busy</source>
         <translation>Устройство или ресурс заняты</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>Запрос слишком велик для отправки на URL: %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

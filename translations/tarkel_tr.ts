@@ -3097,6 +3097,10 @@ Değiştirmek için sağ tıklayın</translation>
         <source>Device or resource busy</source>
         <translation>Aygıt ya da kaynak meşgul</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>İstek gönderilemeyecek kadar büyük, URL: %1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

@@ -3097,6 +3097,10 @@ Right-click to change</source>
         <source>Device or resource busy</source>
         <translation>设备或资源忙</translation>
     </message>
+    <message>
+        <source>The request is too large to be sent for url: %1</source>
+        <translation>请求过大，无法发送，网址：%1</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

@@ -3,6 +3,7 @@
 #include "channels/channel_list_state.h"
 #include "channels/search_box.h"
 #include "channels/sidebar_rows.h"
+#include "config_names.h"
 #include "config_store.h"
 #include "config_stream_urls.h"
 #include "config_values.h"
@@ -62,12 +63,21 @@ Json UserListsController::load_favorites() const
     return channels::load_favorites(stored ? *stored : Json());
 }
 
+// The list as shown, with the entries the settings hold but cannot show (an
+// address too long to use) put back: they leave with a clearing of the list,
+// not with each change the user makes to what is shown.
+Json UserListsController::with_stored_held(const Json &shown, const char *key) const
+{
+    const Json *stored = settings::find_value(store_.config(), key);
+    return settings::with_held_entries(shown, stored ? *stored : Json());
+}
+
 void UserListsController::save_favorites()
 {
     debug_print(QStringLiteral("save_favorites -> %1 entries, writing to %2")
                     .arg(lists_.favorites.size())
                     .arg(store_.config_path()));
-    store_.update_value("favorites", lists_.favorites);
+    store_.update_value("favorites", with_stored_held(lists_.favorites, "favorites"));
 }
 
 bool UserListsController::is_favorite(const QString &url) const
@@ -152,7 +162,7 @@ void UserListsController::save_watch_later()
 {
     // The settings store files each account copy's password in the credential
     // store and writes the copy without it.
-    store_.update_value("watchLater", lists_.watch_later);
+    store_.update_value("watchLater", with_stored_held(lists_.watch_later, "watchLater"));
 }
 
 void UserListsController::add_to_watch_later(Json entry)

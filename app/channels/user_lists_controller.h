@@ -132,6 +132,8 @@ signals:
 private:
     // Remembers where the list was and empties it for one of the views.
     void open_view(bool favorites_view, bool recent_view, bool watch_later_view);
+    // `shown` with the held entries of the stored list under `key` put back.
+    Json with_stored_held(const Json &shown, const char *key) const;
 
     QWidget *window_;
     settings::ConfigStore &store_;

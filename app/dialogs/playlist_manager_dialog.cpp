@@ -1,6 +1,7 @@
 #include "playlist_manager_dialog.h"
 
 #include "app_constants.h"
+#include "config_names.h"
 #include "config_store.h"
 #include "config_values.h"
 #include "debug.h"
@@ -236,10 +237,8 @@ void PlaylistManagerDialog::done(int result)
 
 void PlaylistManagerDialog::load_playlists()
 {
-    const Json saved = store_.get_map("savedPlaylists");
-    QStringList names;
-    for (auto it = saved.begin(); it != saved.end(); ++it)
-        names << settings::to_qstring(it.key());
+    const Json *saved = settings::find_value(store_.config(), "savedPlaylists");
+    QStringList names = settings::shown_names(saved ? *saved : Json());
     std::sort(names.begin(), names.end(), textrules::codepoint_less);
     refill(playlist_list, names);
     _update_playlist_epg_status_label();
@@ -411,7 +410,10 @@ void PlaylistManagerDialog::edit_playlist()
     // Read again: a loader's status change while the form was open stays.
     saved = store_.get_map("savedPlaylists");
     saved.erase(settings::to_std(old_name));
-    saved[settings::to_std(new_name)] = new_playlist_entry(mode, trimmed(url_edit), result);
+    Json entry = new_playlist_entry(mode, trimmed(url_edit), result);
+    // A guide address or User-Agent too long to show stays unless replaced.
+    settings::keep_held_fields(entry, old_entry);
+    saved[settings::to_std(new_name)] = std::move(entry);
     store_.update_value("savedPlaylists", saved);
     load_playlists();
     hooks_.playlist_guide_in_background(new_name);
@@ -643,7 +645,9 @@ void PlaylistManagerDialog::edit_xtream_account()
         guide.epg_url, guide.epg_auto, guide.epg_offset, account);
     if (!v)
         return;
-    const Json record = account_record(*v);
+    Json record = account_record(*v);
+    // A guide address or User-Agent too long to show stays unless replaced.
+    settings::keep_held_fields(record, account);
     store_account(record, old_name);
     if (hooks_.account_edited)
         hooks_.account_edited(account, record);

@@ -1,6 +1,7 @@
 #include "source_dialogs.h"
 
 #include "add_playlist_dialog.h"
+#include "config_names.h"
 #include "config_store.h"
 #include "config_values.h"
 #include "debug.h"
@@ -211,11 +212,9 @@ std::optional<QString> SourceDialogs::store_playlist_file(
 std::pair<QWidget *, network::UaProxyGetter> SourceDialogs::build_ua_proxy_widgets(
     const Json &entry) const
 {
-    QStringList names;
-    const Json proxies = store_.get_map("savedProxies");
-    for (auto it = proxies.begin(); it != proxies.end(); ++it)
-        names << settings::to_qstring(it.key());
-    return network::build_ua_proxy_rows(entry, hooks_.default_user_agent(), names);
+    const Json *proxies = settings::find_value(store_.config(), "savedProxies");
+    return network::build_ua_proxy_rows(
+        entry, hooks_.default_user_agent(), settings::shown_names(proxies ? *proxies : Json()));
 }
 
 } // namespace dialogs

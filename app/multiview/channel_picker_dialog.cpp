@@ -1,6 +1,7 @@
 #include "channel_picker_dialog.h"
 
 #include "channel_picker_loader.h"
+#include "config_names.h"
 #include "config_values.h"
 #include "debug.h"
 #include "failure_text.h"
@@ -188,9 +189,7 @@ void ChannelPickerDialog::_populate_sources()
             source_ref(QStringLiteral("current"), QVariant()));
     }
     if (sources.saved_playlists.is_object()) {
-        QStringList names;
-        for (auto it = sources.saved_playlists.begin(); it != sources.saved_playlists.end(); ++it)
-            names << settings::to_qstring(it.key());
+        QStringList names = settings::shown_names(sources.saved_playlists);
         std::sort(names.begin(), names.end(), textrules::codepoint_less);
         for (const QString &n : names)
             source_combo->addItem(tr("Playlist: {name}").replace(QStringLiteral("{name}"), n),

@@ -4,6 +4,7 @@
 #include "app_folders.h"
 #include "cleanup_dialog.h"
 #include "config_keys.h"
+#include "config_names.h"
 #include "config_store.h"
 #include "config_values.h"
 #include "debug.h"
@@ -171,7 +172,12 @@ std::optional<QString> PrefsController::apply_preferences(const PrefsValues &v)
     QString ua = textrules::strip(v.user_agent);
     if (ua.isEmpty())
         ua = QString::fromLatin1(DEFAULT_PLAYLIST_USER_AGENT);
-    update_config(key_name(keys::DEFAULT_PLAYLIST_USER_AGENT), settings::to_std(ua));
+    // A stored User-Agent too long to use was not shown (the one in use
+    // was): it stays as it is unless another is typed.
+    const Json *stored_ua = settings::find_value(config(), keys::DEFAULT_PLAYLIST_USER_AGENT);
+    if (!(stored_ua && settings::is_held(*stored_ua)
+            && ua == network_.default_playlist_user_agent()))
+        update_config(key_name(keys::DEFAULT_PLAYLIST_USER_AGENT), settings::to_std(ua));
     update_config(key_name(keys::DEFAULT_EPG_OFFSET), v.epg_offset);
     update_config(key_name(keys::EPG_RELOAD_POLICY), settings::to_std(v.epg_reload_policy));
     update_config(
@@ -193,8 +199,10 @@ std::optional<QString> PrefsController::apply_preferences(const PrefsValues &v)
     if (v.show_record_indicator != hooks_.record_indicator_shown())
         hooks_.set_record_indicator(v.show_record_indicator);
 
-    const Json new_proxy = global_proxy_record(v.proxy_enabled, v.proxy_host,
+    Json new_proxy = global_proxy_record(v.proxy_enabled, v.proxy_host,
         global_proxy_port(v.proxy_port), v.proxy_username, v.proxy_password);
+    // A field too long to show stays as it is unless something is typed in it.
+    settings::keep_held_fields(new_proxy, network_.proxy_settings());
     const bool changed = proxy_changed(network_.proxy_settings(), new_proxy);
     update_config(key_name(keys::PROXY_SETTINGS), new_proxy);
     if (changed)

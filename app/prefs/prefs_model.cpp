@@ -1,6 +1,7 @@
 #include "prefs_model.h"
 
 #include "config_keys.h"
+#include "config_names.h"
 #include "config_values.h"
 #include "failure_text.h"
 #include "fsutil.h"
@@ -95,10 +96,8 @@ Json saved_proxies(const Json &doc)
 
 QStringList saved_proxy_names(const Json &doc)
 {
-    QStringList names;
-    const Json lib = saved_proxies(doc);
-    for (auto it = lib.begin(); it != lib.end(); ++it)
-        names << settings::to_qstring(it.key());
+    const Json *lib = member(doc, settings::keys::SAVED_PROXIES);
+    QStringList names = settings::shown_names(lib ? *lib : Json());
     std::sort(names.begin(), names.end(), textrules::codepoint_less);
     return names;
 }
@@ -272,6 +271,8 @@ void write_spaced(const Json &value, std::string &out)
             write_spaced(item, out);
         }
         out += ']';
+    } else if (settings::is_held(value)) {
+        out += settings::held_text(value);
     } else {
         out += value.dump();
     }

@@ -1,6 +1,7 @@
 #include "resume_tracker.h"
 
 #include "config_store.h"
+#include "config_values.h"
 #include "debug.h"
 #include "overlay_state.h"
 #include "prompts.h"
@@ -28,9 +29,7 @@ ResumeTracker::ResumeTracker(QWidget *window, settings::ConfigStore &store, Hook
 
 void ResumeTracker::load()
 {
-    positions_ = store_.get_map(POSITIONS_KEY);
-    if (!positions_.is_object())
-        positions_ = Json::object();
+    positions_ = stored_positions();
     last_save_.clear();
     unsaved_ = false;
 }
@@ -39,8 +38,14 @@ void ResumeTracker::take_stored_positions()
 {
     // Positions recorded here but not saved yet (the save is throttled) are
     // kept where they are newer than the other copy's.
-    const Json stored = store_.get_map(POSITIONS_KEY);
+    const Json stored = stored_positions();
     positions_ = unsaved_ ? merged_positions(stored, positions_) : stored;
+}
+
+Json ResumeTracker::stored_positions() const
+{
+    const Json *stored = settings::find_value(store_.config(), POSITIONS_KEY);
+    return positions_read(stored ? *stored : Json());
 }
 
 std::optional<QString> ResumeTracker::account_key() const

@@ -75,6 +75,9 @@ public:
     double now() const;
 
 private:
+    // The positions the settings hold, as positions_read keeps them.
+    Json stored_positions() const;
+
     QWidget *window_;
     settings::ConfigStore &store_;
     Hooks hooks_;

@@ -6,8 +6,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace settings {
 
@@ -538,18 +543,82 @@ void write_escaped(Out &out, const std::string &s)
 template <typename Out>
 void write_float(Out &out, double v)
 {
-    if (std::isnan(v))
-        out += "NaN";
-    else if (std::isinf(v))
-        out += v > 0 ? "Infinity" : "-Infinity";
+    // JSON has no NaN or infinities, and strict readers refuse the bare
+    // words: null, which every reader of a number takes as its default as
+    // it takes those (number_of).
+    if (!std::isfinite(v))
+        out += "null";
     else
         out += textrules::float_repr(v).toStdString();
 }
 
-template <typename Out>
-void write_value(Out &out, const Json &v, int depth, const char *nl, long long &values)
+// Pieces of the text are handed on at about this size.
+constexpr size_t WRITE_PIECE_BYTES = size_t(1) << 20;
+
+// Where the text goes: all of it into `out`, or, with a sink, handed on in
+// pieces as it grows, a held value's text from where it lies.
+struct Writer
 {
-    ++values;
+    std::string out;
+    const JsonSink *sink = nullptr;
+    long long values = 0; // the values written, those inside held values included
+
+    void flush()
+    {
+        if (sink && !out.empty()) {
+            (*sink)(out);
+            out.clear();
+        }
+    }
+    void flush_if_large()
+    {
+        if (sink && out.size() >= WRITE_PIECE_BYTES)
+            flush();
+    }
+    void put(std::string_view piece)
+    {
+        if (sink && piece.size() >= WRITE_PIECE_BYTES) {
+            flush();
+            (*sink)(piece);
+        } else {
+            out.append(piece);
+            flush_if_large();
+        }
+    }
+};
+
+// A held value's text, written at the top level, laid out at `depth`: a
+// line break in it is always one of the layout's (a text's own are escaped).
+template <typename W>
+void write_held(W &w, std::string_view text, int depth, const char *nl)
+{
+    size_t from = 0;
+    for (size_t at; (at = text.find('\n', from)) != std::string_view::npos; from = at + 1) {
+        w.put(text.substr(from, at - from));
+        w.out += nl;
+        w.out.append(size_t(depth) * 2, ' ');
+    }
+    w.put(text.substr(from));
+}
+
+// Only the size of what a Writer would write (dumped_size).
+struct SizeWriter
+{
+    ByteCount out;
+    long long values = 0;
+
+    void flush_if_large() { }
+    void put(std::string_view piece) { out.size += qint64(piece.size()); }
+};
+
+// How many values the text of a held value holds.
+std::uint64_t held_values_inside(const Json &held);
+
+template <typename W>
+void write_value(W &w, const Json &v, int depth, const char *nl)
+{
+    ++w.values;
+    auto &out = w.out;
     const auto indent = [&](int d) {
         out += nl;
         out.append(size_t(d) * 2, ' ');
@@ -570,7 +639,8 @@ void write_value(Out &out, const Json &v, int depth, const char *nl, long long &
                 indent(depth + 1);
                 write_escaped(out, it.key());
                 out += ": ";
-                write_value(out, it.value(), depth + 1, nl, values);
+                write_value(w, it.value(), depth + 1, nl);
+                w.flush_if_large();
             }
         }
         indent(depth);
@@ -586,7 +656,8 @@ void write_value(Out &out, const Json &v, int depth, const char *nl, long long &
             if (k)
                 out.push_back(',');
             indent(depth + 1);
-            write_value(out, v[k], depth + 1, nl, values);
+            write_value(w, v[k], depth + 1, nl);
+            w.flush_if_large();
         }
         indent(depth);
         out.push_back(']');
@@ -611,7 +682,11 @@ void write_value(Out &out, const Json &v, int depth, const char *nl, long long &
         out += "null";
         return;
     case Json::value_t::binary:
-        throw JsonError(JsonError::Kind::NotWritable, "binary values cannot be written as JSON");
+        if (!is_held(v))
+            throw JsonError(JsonError::Kind::NotWritable, "binary values cannot be written as JSON");
+        write_held(w, held_text(v), depth, nl);
+        w.values += (long long)held_values_inside(v) - 1;
+        return;
     }
 }
 
@@ -658,20 +733,123 @@ JsonMember parse_json_member(const QByteArray &utf8, const std::string &key)
 
 QByteArray dump_json(const Json &doc, bool crlf, long long *values)
 {
-    std::string out;
-    long long count = 0;
-    write_value(out, doc, 0, crlf ? "\r\n" : "\n", count);
+    Writer w;
+    write_value(w, doc, 0, crlf ? "\r\n" : "\n");
     if (values)
-        *values = count;
-    return QByteArray::fromStdString(out);
+        *values = w.values;
+    return QByteArray::fromStdString(w.out);
+}
+
+void dump_json(const Json &doc, bool crlf, const JsonSink &sink, long long *values)
+{
+    Writer w;
+    w.sink = &sink;
+    write_value(w, doc, 0, crlf ? "\r\n" : "\n");
+    w.flush();
+    if (values)
+        *values = w.values;
+}
+
+namespace {
+
+// The texts of this run's held values, each once. A held value is the number
+// of its text here, so that the copies readers make of what holds it (a map
+// read whole, the snapshot of a save) copy eight bytes, not the text. A text
+// is kept until the program ends: the same value read again (each merge reads
+// the file) finds its own.
+class HeldTexts
+{
+public:
+    struct Held
+    {
+        std::string text;
+        std::uint64_t values; // the values the text holds, for the writer's count
+    };
+
+    std::uint64_t add(std::string &&text, std::uint64_t values)
+    {
+        const size_t hash = std::hash<std::string_view>()(text);
+        std::lock_guard<std::mutex> guard(mutex_);
+        const auto [from, to] = by_hash_.equal_range(hash);
+        for (auto it = from; it != to; ++it)
+            if (texts_[it->second]->text == text)
+                return it->second;
+        texts_.push_back(std::make_unique<const Held>(Held { std::move(text), values }));
+        by_hash_.emplace(hash, texts_.size() - 1);
+        return texts_.size() - 1;
+    }
+    const Held *find(std::uint64_t id) const
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return id < texts_.size() ? texts_[id].get() : nullptr;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::unique_ptr<const Held>> texts_; // by number
+    std::unordered_multimap<size_t, std::uint64_t> by_hash_;
+};
+
+HeldTexts &held_texts()
+{
+    static HeldTexts texts;
+    return texts;
+}
+
+constexpr size_t HELD_ID_BYTES = sizeof(std::uint64_t);
+
+} // namespace
+
+Json held_value(const Json &value)
+{
+    if (is_held(value))
+        return value;
+    Writer w;
+    write_value(w, value, 0, "\n");
+    const std::uint64_t id = held_texts().add(std::move(w.out), std::uint64_t(w.values));
+    std::vector<std::uint8_t> bytes(HELD_ID_BYTES);
+    std::memcpy(bytes.data(), &id, HELD_ID_BYTES);
+    return Json::binary(std::move(bytes), HELD_VALUE_SUBTYPE);
+}
+
+bool is_held(const Json &value)
+{
+    if (!value.is_binary())
+        return false;
+    const Json::binary_t &b = value.get_binary();
+    return b.has_subtype() && b.subtype() == HELD_VALUE_SUBTYPE && b.size() == HELD_ID_BYTES;
+}
+
+namespace {
+
+const HeldTexts::Held *held_entry(const Json &value)
+{
+    if (!is_held(value))
+        return nullptr;
+    std::uint64_t id = 0;
+    std::memcpy(&id, value.get_binary().data(), HELD_ID_BYTES);
+    return held_texts().find(id);
+}
+
+std::uint64_t held_values_inside(const Json &held)
+{
+    const HeldTexts::Held *entry = held_entry(held);
+    return entry ? entry->values : 1;
+}
+
+} // namespace
+
+std::string_view held_text(const Json &value)
+{
+    const HeldTexts::Held *held = held_entry(value);
+    return held ? std::string_view(held->text) : std::string_view();
 }
 
 qint64 dumped_size(const Json &doc, bool crlf)
 {
-    ByteCount out;
-    long long count = 0;
-    write_value(out, doc, 0, crlf ? "\r\n" : "\n", count);
-    return out.size;
+    SizeWriter w;
+    write_value(w, doc, 0, crlf ? "\r\n" : "\n");
+    return w.out.size;
 }
 
 } // namespace settings

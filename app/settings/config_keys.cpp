@@ -64,6 +64,9 @@ const KeyInfo *key_info(std::string_view name)
 
 bool has_key_kind(const KeyInfo &key, const Json &value)
 {
+    // NaN and the infinities are no value of any key (number_of).
+    if (is_non_finite(value))
+        return false;
     switch (key.kind) {
     case KeyKind::Switch:
         return value.is_boolean() || value.is_number() || value.is_string();
@@ -90,6 +93,28 @@ const KeyInfo *first_key_of_wrong_kind(const Json &doc)
     return nullptr;
 }
 
+bool settle_non_finite_keys(Json &doc)
+{
+    if (!doc.is_object())
+        return false;
+    bool changed = false;
+    for (auto it = doc.begin(); it != doc.end();) {
+        const KeyInfo *info = is_non_finite(it.value()) ? key_info(it.key()) : nullptr;
+        if (!info) {
+            ++it;
+            continue;
+        }
+        changed = true;
+        if (info->default_value.is_null()) {
+            it = doc.erase(it);
+        } else {
+            it.value() = info->default_value;
+            ++it;
+        }
+    }
+    return changed;
+}
+
 namespace {
 
 // The stored value of a known key when it is of the key's kind, else nullptr.
@@ -114,7 +139,7 @@ Json read_key(const Json &doc, std::string_view name)
     switch (info->reading) {
     case KeyReading::Bool:
         // Any value is a switch by its truth: a stored null is false.
-        return bool_of(*v);
+        return is_non_finite(*v) ? fallback : Json(bool_of(*v));
     case KeyReading::Number:
         if (auto n = number_of(*v))
             return *n;

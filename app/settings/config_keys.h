@@ -94,6 +94,11 @@ bool has_key_kind(const KeyInfo &key, const Json &value);
 // and that holds a value of another kind; nullptr when there is none.
 const KeyInfo *first_key_of_wrong_kind(const Json &doc);
 
+// Known keys holding NaN or an infinity, which read as their defaults, take
+// them in the document (a key whose default is its absence goes), so that
+// the file is written with what is read; true when any did.
+bool settle_non_finite_keys(Json &doc);
+
 // Value of one key as its reading rule gives it: the stored value when it has
 // the right kind (Bool and Number converted), else the key's default.
 Json read_key(const Json &doc, std::string_view name);

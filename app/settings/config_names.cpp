@@ -1,8 +1,11 @@
 #include "config_names.h"
 
 #include "config_keys.h"
+#include "config_values.h"
+#include "debug.h"
 #include "text_caps.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -93,10 +96,11 @@ bool cut_text_list(Json &doc, const char *key)
     return cut_list(doc, key, true, [](Json &) { return false; });
 }
 
-// The keys of savedPlaylists, in their order.
-bool cut_playlist_names(Json &doc)
+// The keys of a map of named records (savedPlaylists, savedProxies), in
+// their order.
+bool cut_map_names(Json &doc, const char *key)
 {
-    Json *map = member(doc, keys::SAVED_PLAYLISTS);
+    Json *map = member(doc, key);
     if (!map || !map->is_object())
         return false;
     bool any = false;
@@ -117,6 +121,85 @@ bool cut_playlist_names(Json &doc)
     }
     *map = std::move(out);
     return true;
+}
+
+// ---- values over their caps ----
+
+bool fits(const std::string &text, qsizetype max)
+{
+    return text.size() <= size_t(max) || textcaps::capped_utf8(text, max).size() == text.size();
+}
+
+// The first text in `v` (itself, or a member or element at any depth) over
+// `max` code points; nullptr when there is none.
+const std::string *text_over(const Json &v, qsizetype max)
+{
+    if (v.is_string())
+        return fits(v.get_ref<const std::string &>(), max) ? nullptr
+                                                           : &v.get_ref<const std::string &>();
+    if (v.is_object() || v.is_array())
+        for (const Json &element : v)
+            if (const std::string *found = text_over(element, max))
+                return found;
+    return nullptr;
+}
+
+// Holds `v`; `where` names it for the debug output.
+template <typename Where>
+bool hold_if_over(Json &v, qsizetype max, const char *what, const Where &where)
+{
+    const std::string *text = text_over(v, max);
+    if (!text)
+        return false;
+    platform::debug_print(QStringLiteral("[Config] %1 not used: it holds a text of %2 bytes, more "
+                                         "than the %3 characters %4 may have")
+                              .arg(where())
+                              .arg(qulonglong(text->size()))
+                              .arg(max)
+                              .arg(QLatin1String(what)));
+    v = held_value(v);
+    return true;
+}
+
+const char ADDRESS[] = "an address";
+const char USER_AGENT[] = "a User-Agent";
+const char PROXY_FIELD[] = "a proxy's field";
+
+// The member `name` of a record, when it is a text over `max`.
+template <typename Where>
+bool hold_member(
+    Json &record, const char *name, qsizetype max, const char *what, const Where &where)
+{
+    Json *v = member(record, name);
+    return v && v->is_string() && hold_if_over(*v, max, what, [&] {
+        return where() + QLatin1Char('.') + QLatin1String(name);
+    });
+}
+
+// Each element of a list holding a text over the address cap.
+template <typename Where> bool hold_entries(Json *list, const Where &where)
+{
+    if (!list || !list->is_array())
+        return false;
+    bool held = false;
+    for (size_t i = 0; i < list->size(); ++i)
+        held = hold_if_over((*list)[i], STORED_ADDRESS_MAX_CHARS, ADDRESS, [&] {
+            return where() + QStringLiteral("[%1]").arg(i);
+        }) || held;
+    return held;
+}
+
+// A source's guide address and own User-Agent, used without them when over.
+template <typename Where> bool hold_source_fields(Json &source, const Where &where)
+{
+    if (!source.is_object())
+        return false;
+    bool held = hold_member(source, "epg_url", STORED_ADDRESS_MAX_CHARS, ADDRESS, where);
+    if (Json *ua = member(source, "userAgent"); ua && ua->is_object())
+        held = hold_member(*ua, "value", STORED_USER_AGENT_MAX_CHARS, USER_AGENT, [&] {
+            return where() + QStringLiteral(".userAgent");
+        }) || held;
+    return held;
 }
 
 } // namespace
@@ -149,9 +232,20 @@ bool cap_stored_names(Json &doc)
     keep(cut_text_list(doc, keys::PROTECTED_CATEGORIES));
     keep(cut_list(doc, keys::XTREAM_FAVORITE_CATEGORIES, true,
         [](Json &entry) { return cut_members(entry, { "name" }); }));
-    keep(cut_playlist_names(doc));
-    keep(cut_list(
-        doc, keys::XTREAM_ACCOUNTS, false, [](Json &acc) { return cut_members(acc, { "name" }); }));
+    keep(cut_map_names(doc, keys::SAVED_PLAYLISTS));
+    // A saved proxy's name, and each source's choice naming it.
+    keep(cut_map_names(doc, keys::SAVED_PROXIES));
+    const auto cut_proxy_choice = [](Json &source) {
+        Json *choice = member(source, "proxy");
+        return choice && cut_members(*choice, { "name" });
+    };
+    if (Json *saved = member(doc, keys::SAVED_PLAYLISTS); saved && saved->is_object())
+        for (Json &entry : *saved)
+            keep(cut_proxy_choice(entry));
+    keep(cut_list(doc, keys::XTREAM_ACCOUNTS, false, [&](Json &acc) {
+        const bool c = cut_members(acc, { "name" });
+        return cut_proxy_choice(acc) || c;
+    }));
     if (Json *acc = member(doc, keys::LAST_XTREAM_ACCOUNT); acc && acc->is_object())
         keep(cut_account(acc));
     if (Json *state = member(doc, keys::LAST_MULTI_VIEW); state && state->is_object())
@@ -161,6 +255,105 @@ bool cap_stored_names(Json &doc)
     if (Json *source = member(doc, keys::CHANNEL_PICKER_LAST_SOURCE))
         keep(cut_members(*source, { "name" }));
     return cut;
+}
+
+bool cap_stored_values(Json &doc)
+{
+    if (!doc.is_object())
+        return false;
+    bool held = false;
+    const auto keep = [&held](bool h) { held = h || held; };
+    const auto top = [](const char *key) { return [key] { return QString::fromLatin1(key); }; };
+    const auto in_map = [](const char *key, const std::string &name) {
+        return [key, &name] {
+            return QString::fromLatin1(key) + QStringLiteral("[\"") + to_qstring(name)
+                + QStringLiteral("\"]");
+        };
+    };
+
+    for (const char *key :
+        { keys::FAVORITES, keys::RECENT_CHANNELS, keys::PLAYLIST_HISTORY, keys::WATCH_LATER })
+        keep(hold_entries(member(doc, key), top(key)));
+    if (Json *state = member(doc, keys::LAST_MULTI_VIEW); state && state->is_object())
+        keep(hold_entries(member(*state, "streams"), [] {
+            return QString::fromLatin1(keys::LAST_MULTI_VIEW) + QStringLiteral(".streams");
+        }));
+    for (const char *key : { keys::LAST_CHANNEL, keys::LAST_PLAYLIST_URL })
+        if (Json *v = member(doc, key))
+            keep(hold_if_over(*v, STORED_ADDRESS_MAX_CHARS, ADDRESS, top(key)));
+
+    if (Json *saved = member(doc, keys::SAVED_PLAYLISTS); saved && saved->is_object())
+        for (auto it = saved->begin(); it != saved->end(); ++it) {
+            const auto where = in_map(keys::SAVED_PLAYLISTS, it.key());
+            keep(hold_source_fields(it.value(), where));
+            // Its address, its file or anything else: the playlist itself.
+            keep(hold_if_over(it.value(), STORED_ADDRESS_MAX_CHARS, ADDRESS, where));
+        }
+    if (Json *accounts = member(doc, keys::XTREAM_ACCOUNTS); accounts && accounts->is_array())
+        for (size_t i = 0; i < accounts->size(); ++i)
+            keep(hold_source_fields((*accounts)[i], [i] {
+                return QString::fromLatin1(keys::XTREAM_ACCOUNTS) + QStringLiteral("[%1]").arg(i);
+            }));
+    if (Json *account = member(doc, keys::LAST_XTREAM_ACCOUNT))
+        keep(hold_source_fields(*account, top(keys::LAST_XTREAM_ACCOUNT)));
+
+    if (Json *ua = member(doc, keys::DEFAULT_PLAYLIST_USER_AGENT); ua && ua->is_string())
+        keep(hold_if_over(
+            *ua, STORED_USER_AGENT_MAX_CHARS, USER_AGENT, top(keys::DEFAULT_PLAYLIST_USER_AGENT)));
+    if (Json *proxy = member(doc, keys::PROXY_SETTINGS); proxy && proxy->is_object())
+        for (auto it = proxy->begin(); it != proxy->end(); ++it)
+            if (it.value().is_string())
+                keep(hold_if_over(it.value(), STORED_PROXY_FIELD_MAX_CHARS, PROXY_FIELD, [&] {
+                    return QString::fromLatin1(keys::PROXY_SETTINGS) + QLatin1Char('.')
+                        + to_qstring(it.key());
+                }));
+    if (Json *saved = member(doc, keys::SAVED_PROXIES); saved && saved->is_object())
+        for (auto it = saved->begin(); it != saved->end(); ++it)
+            keep(hold_if_over(it.value(), STORED_PROXY_FIELD_MAX_CHARS, PROXY_FIELD,
+                in_map(keys::SAVED_PROXIES, it.key())));
+    return held;
+}
+
+void cap_stored_document(Json &doc)
+{
+    cap_stored_names(doc);
+    cap_stored_values(doc);
+    settle_non_finite_keys(doc);
+}
+
+QStringList shown_names(const Json &map)
+{
+    QStringList names;
+    if (map.is_object())
+        for (auto it = map.begin(); it != map.end(); ++it)
+            if (!is_held(it.value()))
+                names << to_qstring(it.key());
+    return names;
+}
+
+void keep_held_fields(Json &record, const Json &old_record)
+{
+    if (!record.is_object() || !old_record.is_object())
+        return;
+    for (auto it = old_record.begin(); it != old_record.end(); ++it) {
+        const auto now = record.find(it.key());
+        const bool empty = now == record.end() || now->is_null()
+            || (now->is_string() && now->get_ref<const std::string &>().empty());
+        if (is_held(it.value()) && empty)
+            record[it.key()] = it.value();
+        else if (it.value().is_object() && now != record.end())
+            keep_held_fields(*now, it.value());
+    }
+}
+
+Json with_held_entries(Json list, const Json &stored)
+{
+    if (!list.is_array() || !stored.is_array())
+        return list;
+    for (size_t i = 0; i < stored.size(); ++i)
+        if (is_held(stored[i]))
+            list.insert(list.begin() + std::ptrdiff_t(std::min(i, list.size())), stored[i]);
+    return list;
 }
 
 } // namespace settings

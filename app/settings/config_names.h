@@ -1,5 +1,10 @@
 #pragma once
 
+// What a settings document read from a file or taken in by an import holds,
+// capped before anything reads it: its names cut, and the values too long for
+// any real use held (HELD_VALUE_SUBTYPE) so that nothing shows them or sends
+// them, while the file keeps them as they are.
+//
 // The names a settings document holds, cut to the length the readers of a
 // server's or a playlist's text keep (textcaps::NAME_MAX_CHARS), when the
 // document is read from a file or taken in by an import: a name of millions
@@ -13,15 +18,73 @@
 // account of a favourite, a recent or a watch-later entry, the channel
 // picker's last source). A name and each reference to it are cut alike, so
 // what matched before matches after; identities that are no names
-// (addresses, ids, resume keys) stay as they are.
+// (addresses, ids, resume keys) stay as they are. The saved proxies' names
+// and the choices that name one are cut alike too.
+//
+// Held, each with a line in the debug output (cap_stored_values):
+// - an entry of the favourites, the recent channels, the playlist history,
+//   watch later and the last multi-view's cells, the last channel record and
+//   the last playlist's address, holding a text over STORED_ADDRESS_MAX_CHARS
+//   (its address, or anything else): it is left out of the lists and views
+//   as an entry of the wrong kind is;
+// - a saved playlist holding such a text (its address or file first of all);
+//   it is left out of Manage Playlists and of every source list;
+// - of a saved playlist or an Xtream account, the guide address over
+//   STORED_ADDRESS_MAX_CHARS and the User-Agent over
+//   STORED_USER_AGENT_MAX_CHARS alone: the source is used without them;
+// - the default User-Agent over STORED_USER_AGENT_MAX_CHARS (the built-in
+//   one is sent), a field of the global proxy over
+//   STORED_PROXY_FIELD_MAX_CHARS (a proxy without a host is none), and a
+//   saved proxy with such a field (left out of the library, as if deleted).
+// What holds a held value writes it back unless the user replaces it: the
+// dialogs that show a record keep a held field left empty (keep_held_fields),
+// and the lists the user keeps put their held entries back (with_held_entries).
 
 #include "config_json.h"
 
+#include <QStringList>
+#include <QtGlobal>
+
 namespace settings {
+
+// The longest address (of a stream, a playlist, a guide, a logo) in use. Real
+// ones stay within a few thousand characters, as servers refuse request lines
+// of more than 8 KB; and a dialog's line edit holds 32,767 UTF-16 units, so any
+// address within the cap is shown and saved back whole.
+inline constexpr qsizetype STORED_ADDRESS_MAX_CHARS = 16000;
+static_assert(2 * STORED_ADDRESS_MAX_CHARS <= 32767);
+// The longest User-Agent sent: real ones are a few hundred characters.
+inline constexpr qsizetype STORED_USER_AGENT_MAX_CHARS = 4096;
+// The longest host, user name or password of a proxy: a host name has at most
+// 253 characters, and credentials a few hundred at the very most.
+inline constexpr qsizetype STORED_PROXY_FIELD_MAX_CHARS = 4096;
 
 // Cuts the document's names in place; true when any was cut. Two saved
 // playlists whose names only differ past the cut keep the second's name
 // whole rather than lose one of them.
 bool cap_stored_names(Json &doc);
+
+// Holds the document's values that are over their caps, in place; true when
+// any was held. Each held value is named in the debug output.
+bool cap_stored_values(Json &doc);
+
+// What a document read from the settings file or an import goes through
+// before it is used: cap_stored_names, cap_stored_values, and
+// settle_non_finite_keys.
+void cap_stored_document(Json &doc);
+
+// The names of a map of named records (savedPlaylists, savedProxies) in
+// its order, but for the records held: what every list of them shows.
+QStringList shown_names(const Json &map);
+
+// Puts the held values of `old_record` back into `record` where it has no
+// value or an empty text in their place: a dialog that did not show a held
+// field writes it back as it was, unless something was typed in its place.
+void keep_held_fields(Json &record, const Json &old_record);
+
+// `list` with the held entries of `stored` (the list as the document holds
+// it) put back at their places: a list the user keeps, written from what it
+// shows, keeps what it could not show.
+Json with_held_entries(Json list, const Json &stored);
 
 } // namespace settings

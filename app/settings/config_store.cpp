@@ -72,14 +72,19 @@ void sync_to_disk(QFile &f)
         fail(QStringLiteral("Could not sync"), f.fileName(), QString::fromLocal8Bit(strerror(errno)));
 }
 
-// A new file of its own, owner-only from its creation, synced before it is
-// closed.
-void write_new_file(const QString &path, const QByteArray &text, const QDateTime &modified = {})
+// A new file of its own, owner-only from its creation, filled by `fill`
+// through the writer it is given, synced before it is closed.
+void write_new_file(const QString &path, const std::function<void(const JsonSink &)> &fill,
+    const QDateTime &modified = {})
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, OWNER_ONLY))
         fail(QStringLiteral("Could not create"), path, f.errorString());
-    if (f.write(text) != text.size() || !f.flush())
+    fill([&](std::string_view piece) {
+        if (f.write(piece.data(), qint64(piece.size())) != qint64(piece.size()))
+            fail(QStringLiteral("Could not write"), path, f.errorString());
+    });
+    if (!f.flush())
         fail(QStringLiteral("Could not write"), path, f.errorString());
     sync_to_disk(f);
     if (modified.isValid())
@@ -87,6 +92,39 @@ void write_new_file(const QString &path, const QByteArray &text, const QDateTime
     f.close();
     if (f.error() != QFileDevice::NoError)
         fail(QStringLiteral("Could not write"), path, f.errorString());
+}
+
+void write_new_file(const QString &path, const QByteArray &text, const QDateTime &modified = {})
+{
+    write_new_file(
+        path,
+        [&](const JsonSink &write) {
+            write(std::string_view(text.constData(), size_t(text.size())));
+        },
+        modified);
+}
+
+// The document written as dump_json lays it out, piece by piece: a file of
+// hundreds of MB is never one text in memory as well. Returns the digest of
+// what was written; `bytes` and `values` receive its size and value count.
+QByteArray write_new_document(
+    const QString &path, const Json &doc, bool crlf, qint64 *bytes, long long *values)
+{
+    QCryptographicHash digest(QCryptographicHash::Blake2b_256);
+    qint64 size = 0;
+    write_new_file(path, [&](const JsonSink &write) {
+        dump_json(
+            doc, crlf,
+            [&](std::string_view piece) {
+                digest.addData(QByteArrayView(piece.data(), qsizetype(piece.size())));
+                size += qint64(piece.size());
+                write(piece);
+            },
+            values);
+    });
+    if (bytes)
+        *bytes = size;
+    return digest.result();
 }
 
 // An empty lock file is one whose owner died between creating it and writing
@@ -472,11 +510,15 @@ QString ConfigStore::set_aside(const QString &path) const
     QString target = fi.dir().filePath(stem + ext);
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = fi.dir().filePath(stem + QLatin1Char('-') + QString::number(n) + ext);
+    // Whether it is a file is asked before the move: a folder or a link in the
+    // file's place keeps its own mode (a folder made owner-only could not
+    // be opened, and a link's mode is that of what it points to).
+    const bool plain_file = fi.isFile() && !fi.isSymLink();
     QFile f(path);
     if (!f.rename(target))
         fail(QStringLiteral("Could not keep the damaged file"), path, f.errorString());
-    // Not through a link: one to a device would change the device.
-    platform::make_private_file(target);
+    if (plain_file)
+        platform::make_private_file(target);
     return target;
 }
 
@@ -578,7 +620,7 @@ Json ConfigStore::recover_damaged_file(SecretsInClear *in_clear)
         if (bak.state == FileState::Ok && !rec.restored_from_backup) {
             rec.restored_from_backup = true;
             doc = std::move(bak.doc);
-            cap_stored_names(doc);
+            cap_stored_document(doc);
             *in_clear = fill_secrets(doc, *credentials_);
             // The file was not rewritten: every key goes out with the next save.
             for (auto it = doc.begin(); it != doc.end(); ++it)
@@ -634,7 +676,7 @@ Json ConfigStore::load_config_from(FileRead &r, SecretsInClear *in_clear)
     if (r.state != FileState::Ok)
         return Json::object();
     // Before the passwords: they are filed under the names as cut.
-    cap_stored_names(r.doc);
+    cap_stored_document(r.doc);
     SecretsInClear clear = fill_secrets(r.doc, *credentials_);
     if (in_clear)
         *in_clear = std::move(clear);
@@ -1019,7 +1061,7 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
 
         lock = take_lock();
 
-        QByteArray text;
+        QByteArray written_digest;
         std::set<std::string> unsaved_secrets;
         SecretsInClear in_clear_now;
         for (int attempt = 1;; ++attempt) {
@@ -1069,22 +1111,21 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
             tmp_path = temp_path();
             unsaved_secrets.clear();
             const bool crlf = platform::_platform(options_.os_name) == QLatin1String("win32");
+            qint64 bytes = 0;
             long long values = 0;
             {
                 const StrippedSecrets stripped
                     = strip_secrets(merged, *credentials_, in_file, unsaved_secrets);
-                text = dump_json(merged, crlf, &values);
+                written_digest = write_new_document(tmp_path, merged, crlf, &bytes, &values);
                 out.secret_names = secret_names(merged);
                 out.holds_passwords = holds_passwords(merged);
             }
-            // A file the next start would refuse is not written: the one in
-            // place reads back, and this copy keeps its changes in memory.
+            // A file the next start would refuse does not replace the one in
+            // place, which reads back; this copy keeps its changes in memory.
             if (const QString refusal
-                = settings_too_large_text(text.size(), values, options_.max_file_bytes);
+                = settings_too_large_text(bytes, values, options_.max_file_bytes);
                 !refusal.isEmpty())
                 throw platform::OSError(refusal);
-
-            write_new_file(tmp_path, text);
 
             if (state == FileState::Ok) {
                 // Only a file that parsed as an object becomes the backup. A
@@ -1126,7 +1167,7 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
             break;
         }
 
-        out.digest = digest_of(text);
+        out.digest = std::move(written_digest);
         // A password the credential store did not take is kept in memory and
         // its key stays changed, so the next save tries again.
         out.unsaved_secrets = std::move(unsaved_secrets);

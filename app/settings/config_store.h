@@ -189,7 +189,8 @@ public:
     // restart stamp it holds counts as seen by this copy.
     void replace_config(Json doc);
 
-    // Reads the file with its names cut (cap_stored_names) and empty
+    // Reads the file with its names cut and its values capped
+    // (cap_stored_document) and empty
     // passwords filled from what the credential store is known to hold; an
     // empty document when the file is missing or
     // unusable (logged when it cannot be read). The passwords the file holds

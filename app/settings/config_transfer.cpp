@@ -126,7 +126,7 @@ Json read_import_file(const QString &path, qint64 max_bytes)
 
 void import_document(ConfigStore &store, Json doc)
 {
-    cap_stored_names(doc);
+    cap_stored_document(doc);
     // The document's values were counted as it was read.
     if (const QString refusal
         = settings_too_large_text(store.saved_size(doc), 0, store.max_file_bytes());

@@ -42,8 +42,8 @@ public:
 // names the first such key).
 Json read_import_file(const QString &path, qint64 max_bytes = SETTINGS_MAX_BYTES);
 
-// Makes `doc` the whole settings document: its names are cut as a file's are
-// when read (cap_stored_names), empty passwords are filled from
+// Makes `doc` the whole settings document: its names are cut and its values
+// capped as a file's are when read (cap_stored_document), empty passwords are filled from
 // the credential store, every pending change is dropped, and the document is
 // written over the settings file as it stands (a failure of that save is
 // reported by the store itself). Passwords the file held in clear go to the

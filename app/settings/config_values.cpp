@@ -2,6 +2,8 @@
 
 #include "text_rules.h"
 
+#include <cmath>
+
 namespace settings {
 
 const Json *find_value(const Json &obj, std::string_view key)
@@ -48,15 +50,25 @@ bool bool_of(const Json &v)
     return truth(v);
 }
 
+bool is_non_finite(const Json &v)
+{
+    return v.is_number_float() && !std::isfinite(v.get<double>());
+}
+
 std::optional<double> number_of(const Json &v)
 {
+    std::optional<double> n;
     if (v.is_boolean())
-        return v.get<bool>() ? 1.0 : 0.0;
-    if (v.is_number())
-        return v.get<double>();
-    if (v.is_string())
-        return textrules::parse_float(to_qstring(v.get_ref<const std::string &>()));
-    return std::nullopt;
+        n = v.get<bool>() ? 1.0 : 0.0;
+    else if (v.is_number())
+        n = v.get<double>();
+    else if (v.is_string())
+        n = textrules::parse_float(to_qstring(v.get_ref<const std::string &>()));
+    // NaN and the infinities ("nan", "1e400" in text too) are no setting's
+    // value: the file cannot hold them as JSON, and no rule means them.
+    if (n && !std::isfinite(*n))
+        return std::nullopt;
+    return n;
 }
 
 QString get_text(const Json &obj, std::string_view key, const QString &def)
@@ -79,7 +91,7 @@ std::optional<double> get_number(const Json &obj, std::string_view key, std::opt
 bool get_bool(const Json &obj, std::string_view key, bool def)
 {
     const Json *v = find_value(obj, key);
-    return v ? bool_of(*v) : def;
+    return v && !is_non_finite(*v) ? bool_of(*v) : def;
 }
 
 Json get_list(const Json &obj, std::string_view key)

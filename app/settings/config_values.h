@@ -23,15 +23,19 @@ bool truth(const Json &v);
 // else by its truth.
 bool bool_of(const Json &v);
 // A setting read as a number: numbers as doubles, booleans as 1.0/0.0, text
-// parsed as a float with surrounding blanks; anything else gives nothing.
+// parsed as a float with surrounding blanks; anything else, and anything that
+// reads as NaN or an infinity, gives nothing.
 std::optional<double> number_of(const Json &v);
+// NaN or an infinity: of no kind any setting's reader takes (a switch, a
+// number), so it reads as the default.
+bool is_non_finite(const Json &v);
 
 // The text under key, or def when the value is not text.
 QString get_text(const Json &obj, std::string_view key, const QString &def = {});
 // The number under key (number_of); def when missing or not convertible.
 std::optional<double> get_number(const Json &obj, std::string_view key,
                                  std::optional<double> def = std::nullopt);
-// The switch under key (bool_of); def when missing.
+// The switch under key (bool_of); def when missing or not finite.
 bool get_bool(const Json &obj, std::string_view key, bool def = false);
 // A copy of the array under key, or an empty array.
 Json get_list(const Json &obj, std::string_view key);

@@ -1,6 +1,8 @@
 #include "resume_positions.h"
 
 #include "config_values.h"
+#include "debug.h"
+#include "text_caps.h"
 #include "text_rules.h"
 
 #include <algorithm>
@@ -97,6 +99,32 @@ ResumeDecision decide_resume(const Json &positions, const QString &key)
     else
         d.kind = ResumeDecision::Ask;
     return d;
+}
+
+Json positions_read(const Json &stored)
+{
+    if (!stored.is_object())
+        return Json::object();
+    const auto too_long = [](const std::string &key) {
+        return key.size() > size_t(RESUME_KEY_MAX_CHARS)
+            && textcaps::capped_utf8(key, RESUME_KEY_MAX_CHARS).size() != key.size();
+    };
+    if (std::none_of(stored.items().begin(), stored.items().end(),
+            [&](const auto &item) { return too_long(item.key()); }))
+        return stored;
+    Json kept = Json::object();
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        if (!too_long(it.key())) {
+            kept[it.key()] = it.value();
+            continue;
+        }
+        platform::debug_print(
+            QStringLiteral("[Resume] A saved position is not used: its key "
+                           "has %1 bytes, more than the %2 characters a key may have")
+                .arg(qulonglong(it.key().size()))
+                .arg(RESUME_KEY_MAX_CHARS));
+    }
+    return kept;
 }
 
 RecordOutcome record_position(Json &positions, QHash<QString, double> &last_save,

@@ -7,6 +7,7 @@
 // Plain functions over the map; the window holds the map and saves it.
 
 #include "config_json.h"
+#include "config_names.h"
 
 #include <QHash>
 #include <QString>
@@ -18,6 +19,9 @@ namespace resume {
 using settings::Json;
 
 inline constexpr std::size_t RESUME_POSITIONS_LIMIT = 500;
+// The longest key read: a key is an account's server address and user name
+// and a title's ids, and an address is kept to STORED_ADDRESS_MAX_CHARS.
+inline constexpr qsizetype RESUME_KEY_MAX_CHARS = settings::STORED_ADDRESS_MAX_CHARS + 1000;
 // Reports closer than this to the stored position change nothing.
 inline constexpr double RESUME_MIN_MOVE_SECONDS = 1.0;
 // At most one save request per key in this many seconds.
@@ -52,6 +56,11 @@ struct ResumeDecision
 // An entry that is not a record, or whose position or duration is not a
 // number, counts as missing.
 ResumeDecision decide_resume(const Json &positions, const QString &key);
+
+// The saved positions as read from the settings (not a record: none), but for
+// the entries whose key is over RESUME_KEY_MAX_CHARS, each named in the debug
+// output: no title has such a key, and every report would copy it.
+Json positions_read(const Json &stored);
 
 // One position report for `key` at wall-clock `now`.
 struct RecordOutcome

@@ -1,6 +1,7 @@
 #include "tv_guide_window.h"
 
 #include "app_constants.h"
+#include "config_names.h"
 #include "config_stream_urls.h"
 #include "config_values.h"
 #include "failure_text.h"
@@ -523,12 +524,9 @@ QList<QPair<QString, QString>> TVGuideWindow::_source_entries() const
     QList<QPair<QString, QString>> out;
     const Json playlists
         = hooks.config_dict ? hooks.config_dict(QStringLiteral("savedPlaylists")) : Json::object();
-    if (playlists.is_object())
-        for (auto it = playlists.begin(); it != playlists.end(); ++it) {
-            const QString name = QString::fromStdString(it.key());
-            out.append({ tr("Playlist: {name}").replace(QStringLiteral("{name}"), name),
-                PLAYLIST_PREFIX + name });
-        }
+    for (const QString &name : settings::shown_names(playlists))
+        out.append({ tr("Playlist: {name}").replace(QStringLiteral("{name}"), name),
+            PLAYLIST_PREFIX + name });
     const Json accounts = hooks.xtream_accounts ? hooks.xtream_accounts() : Json::array();
     if (accounts.is_array())
         for (const Json &acc : accounts) {

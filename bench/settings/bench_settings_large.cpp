@@ -34,6 +34,7 @@
 //   settings_program_{fifo,device,2gb_nul}_window_s, settings_program_{…}_peak_MB
 
 #include "bench_common.h"
+#include "bench_program.h"
 #include "config_json.h"
 #include "config_keys.h"
 #include "config_store.h"
@@ -278,25 +279,6 @@ bool start_program(QProcess &player)
     return player.waitForStarted();
 }
 
-// The id of a mapped window of process `pid` with that title, or "".
-QString program_window(qint64 pid, const QByteArray &title = "Tarkel Player")
-{
-    QProcess tree;
-    tree.start(QStringLiteral("xwininfo"), { "-root", "-tree" });
-    tree.waitForFinished(10000);
-    for (const QByteArray &line : tree.readAllStandardOutput().split('\n')) {
-        if (!line.contains("\"" + title + "\""))
-            continue;
-        const QString id = QString::fromLatin1(line.trimmed().split(' ').value(0));
-        QProcess prop;
-        prop.start(QStringLiteral("xprop"), { "-id", id, "_NET_WM_PID" });
-        prop.waitForFinished(10000);
-        if (prop.readAllStandardOutput().trimmed().endsWith(" " + QByteArray::number(pid)))
-            return id;
-    }
-    return QString();
-}
-
 // The processor time process `pid` used so far, in seconds; -1 when unread.
 double cpu_seconds(qint64 pid)
 {
@@ -341,7 +323,7 @@ bool program_run(bool settled, const QByteArray &text)
     const qint64 pid = player.processId();
     long peak_kib = 0;
     const auto sample = [&] { peak_kib = std::max(peak_kib, bench::status_kib(pid, "VmHWM")); };
-    while (program_window(pid).isEmpty()) {
+    while (bench::program_window(pid).isEmpty()) {
         if (player.state() != QProcess::Running || clock.elapsed() > 300000) {
             bench::figure_error(exit_name, "the window never showed");
             player.kill();
@@ -458,33 +440,19 @@ bool long_name_run(const QByteArray &text, bool open_view, long *peak_kib)
         bench::figure_errors(names, "the settings file was not written");
         return false;
     }
-    QProcess player;
-    QElapsedTimer clock;
-    clock.start();
-    if (!start_program(player)) {
-        bench::figure_errors(names, "the program did not start");
-        return false;
-    }
-    const qint64 pid = player.processId();
-    long peak = 0;
-    const auto sample = [&] { peak = std::max(peak, bench::status_kib(pid, "VmHWM")); };
+    bench::WatchedProgram player(QStringLiteral(TARKEL_PLAYER_BIN));
     const auto fail = [&](const char *why) {
         bench::figure_errors(names, why);
-        player.kill();
-        player.waitForFinished();
         return false;
     };
-    QString window;
-    while ((window = program_window(pid)).isEmpty()) {
-        if (player.state() != QProcess::Running || clock.elapsed() > 300000)
-            return fail("the window never showed");
-        sample();
-        QThread::msleep(100);
-    }
-    const double window_s = double(clock.elapsed()) / 1000.0;
+    if (!player.started())
+        return fail("the program did not start");
+    const QString window = player.wait_for_window();
+    if (window.isEmpty())
+        return fail("the window never showed");
+    const double window_s = player.elapsed_s();
     // Settled: what the start-up does right after the window shows.
-    QThread::msleep(3000);
-    sample();
+    player.settle(3000);
     double favourites_s = 0;
     if (open_view) {
         QProcess::execute(QStringLiteral("xdotool"),
@@ -498,7 +466,7 @@ bool long_name_run(const QByteArray &text, bool open_view, long *peak_kib)
                 return fail("the window's title could not be read");
             if (*title == QLatin1String("Favorites"))
                 break;
-            if (player.state() != QProcess::Running || since_click.elapsed() > 30000)
+            if (!player.running() || since_click.elapsed() > 30000)
                 return fail("the click did not open Favorite Streams");
             QThread::msleep(20);
         }
@@ -511,33 +479,18 @@ bool long_name_run(const QByteArray &text, bool open_view, long *peak_kib)
                 return fail("the window's title could not be read");
             if (*title != QLatin1String("Favorites"))
                 break;
-            sample();
-            if (player.state() != QProcess::Running || since_click.elapsed() > 300000)
+            player.sample();
+            if (!player.running() || since_click.elapsed() > 300000)
                 return fail("the window did not answer within 300 s of the click");
             QThread::msleep(20);
         }
         favourites_s = double(since_click.elapsed()) / 1000.0;
     }
-    sample();
-    if (player.state() != QProcess::Running)
-        return fail("the program ended before its SIGTERM");
-    ::kill(pid_t(pid), SIGTERM);
-    QElapsedTimer exit_clock;
-    exit_clock.start();
-    while (!player.waitForFinished(50) && exit_clock.elapsed() < 120000)
-        sample();
-    const double exit_s = double(exit_clock.elapsed()) / 1000.0;
-    if (player.state() != QProcess::NotRunning)
-        return fail("the program did not end within 120 s of its SIGTERM");
-    if (player.exitStatus() != QProcess::NormalExit || player.exitCode() != 0) {
-        bench::figure_errors(names, "the program did not end normally");
-        return false;
-    }
-    if (peak <= 0) {
-        bench::figure_errors(names, "the program's memory was not read");
-        return false;
-    }
-    *peak_kib = peak;
+    const char *why = nullptr;
+    const double exit_s = player.terminate(&why);
+    if (why)
+        return fail(why);
+    *peak_kib = player.peak_kib();
     if (open_view) {
         bench::figure("settings_program_50m_name_window_s", window_s, "s");
         bench::figure("settings_program_50m_name_favourites_s", favourites_s, "s");
@@ -593,7 +546,8 @@ void damaged_run(const char *kind, const std::string &tag)
         player.kill();
         player.waitForFinished();
     };
-    while (program_window(pid).isEmpty() || program_window(pid, "Settings Restored").isEmpty()) {
+    while (bench::program_window(pid).isEmpty()
+        || bench::program_window(pid, "Settings Restored").isEmpty()) {
         if (player.state() != QProcess::Running || clock.elapsed() > 300000) {
             end();
             return fail("the window and its box never showed");

@@ -51,6 +51,7 @@ const FailureForm FORMS[] = {
     { QT_TRANSLATE_NOOP("net", "Response body exceeds %1 bytes for url: %2"), "nu" },
     { QT_TRANSLATE_NOOP("net", "Out of memory while receiving the response for url: %1"), "u" },
     { QT_TRANSLATE_NOOP("net", "The server's response headers are too large for url: %1"), "u" },
+    { QT_TRANSLATE_NOOP("net", "The request is too large to be sent for url: %1"), "u" },
     { QT_TRANSLATE_NOOP("net", "Only http and https addresses can be fetched, not '%1': %2"),
         "ku" },
     { QT_TRANSLATE_NOOP("net", "Only https addresses can be fetched here, not '%1': %2"), "ku" },

@@ -332,12 +332,18 @@ bool headers_too_large(CURLcode code, const char *errbuf, bool before_body)
         && QByteArray(errbuf).contains("Too large response headers");
 }
 
+// `sent`: libcurl sent a request. The same codes name a request of ours it
+// refused to build (a header or an address over its limit, 1 MB before 8.6):
+// then nothing reached a server, and no server is blamed.
 [[noreturn]] void raise_for_code(CURLcode code, const char *errbuf, const HttpRequest &req,
-    const QString &url, bool connected, bool before_body = false)
+    const QString &url, bool connected, bool before_body = false, bool sent = true)
 {
     const QString where = platform::redact(url);
     QString detail = platform::redact(
         QString::fromUtf8(errbuf && *errbuf ? errbuf : curl_easy_strerror(code)));
+    if (!sent && headers_too_large(code, errbuf, true))
+        throw HttpError(HttpErrorKind::Other,
+            QStringLiteral("The request is too large to be sent for url: %1").arg(where));
     if (connected && headers_too_large(code, errbuf, before_body))
         throw HttpError(HttpErrorKind::HeadersTooLarge,
             QStringLiteral("The server's response headers are too large for url: %1").arg(where));
@@ -643,7 +649,10 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
                            "https: %1 (from url: %2)")
                 .arg(platform::redact(answered), platform::redact(url)));
     }
-    raise_for_code(result, errbuf, req, answered, connected, !t.response_announced);
+    long request_bytes = 0;
+    curl_easy_getinfo(e, CURLINFO_REQUEST_SIZE, &request_bytes);
+    raise_for_code(
+        result, errbuf, req, answered, connected, !t.response_announced, request_bytes > 0);
 }
 
 } // namespace

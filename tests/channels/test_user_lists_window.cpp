@@ -22,6 +22,7 @@
 #include "channels/sidebar_rows.h"
 #include "channels/user_lists_controller.h"
 #include "config_json.h"
+#include "config_names.h"
 #include "config_values.h"
 #include "credential_store.h"
 #include "file_contents.h"
@@ -466,6 +467,69 @@ private slots:
         QCOMPARE(settings::parse_json(read_file_bytes(
                      QDir(home_->configDir()).filePath("config.json")))["favorites"],
             Json::array());
+    }
+
+    // Entries holding an address too long to use are left out of every list,
+    // menu and view. The lists the user keeps write them back with each change
+    // (a clearing takes them); the records of what played are written anew by
+    // the next playback.
+    void entries_too_long_to_use_are_left_out_and_kept()
+    {
+        PinPromptsGuard guard;
+        const std::string long_url
+            = "http://127.0.0.1:9/" + std::string(settings::STORED_ADDRESS_MAX_CHARS, 'x');
+        const Json held_favourite = { { "url", long_url }, { "name", "Long" } };
+        const Json held_later
+            = { { "key", "movie:" + long_url }, { "type", "movie" }, { "id", "7" }, { "name", "L" } };
+        const Json doc = { { "startupAction", "none" },
+            { "favorites",
+                Json::array({ held_favourite,
+                    { { "url", "http://127.0.0.1:9/a.ts" }, { "name", "A" } } }) },
+            { "recentChannels",
+                Json::array({ { { "url", long_url }, { "name", "Long" } },
+                    { { "url", "http://127.0.0.1:9/b.ts" }, { "name", "B" } } }) },
+            { "lastChannel", { { "url", long_url }, { "name", "Long" } } },
+            { "watchLater",
+                Json::array({ held_later,
+                    { { "key", "movie:8" }, { "type", "movie" }, { "id", "8" },
+                        { "name", "Film" } } }) } };
+        QVERIFY(home_->write_settings(settings::dump_json(doc)));
+        MainWindow w;
+        w._lists->show_favorites();
+        QCOMPARE(texts(w.sidebar), QStringList { "A" });
+        w._lists->show_watch_later();
+        QCOMPARE(texts(w.sidebar).size(), 1);
+        QVERIFY(texts(w.sidebar).first().startsWith("Film"));
+        w._lists->show_recent_channels();
+        QCOMPARE(texts(w.sidebar).size(), 1);
+        QVERIFY(texts(w.sidebar).first().startsWith("B"));
+        QStringList recent;
+        for (QAction *a : w._menu_bar->recent_menu->actions())
+            recent << a->text();
+        QVERIFY2(!recent.join('|').contains("Long") && recent.join('|').contains("B"),
+            qPrintable(recent.join('|')));
+
+        const auto file = [&] {
+            w._config_store->flush_now();
+            return settings::parse_json(
+                read_file_bytes(QDir(home_->configDir()).filePath("config.json")));
+        };
+        // Changed by the user, favourites and watch later keep them.
+        w._lists->show_favorites();
+        choose(w, w.sidebar->item(0), "Remove from Favorites");
+        w._lists->add_to_watch_later(
+            { { "type", "movie" }, { "stream_id", "9" }, { "name", "Other" } });
+        Json now = file();
+        QCOMPARE(now["favorites"], Json::array({ held_favourite }));
+        QCOMPARE(now["watchLater"].size(), std::size_t(3));
+        QCOMPARE(now["watchLater"][0], held_later);
+        // A playback writes what played.
+        w._playback->play_channel("http://127.0.0.1:9/c.ts", QStringLiteral("C"));
+        now = file();
+        QCOMPARE(now["lastChannel"]["url"], "http://127.0.0.1:9/c.ts");
+        for (const Json &entry : now["recentChannels"])
+            QVERIFY(entry["url"] != long_url);
+        QCOMPARE(now["favorites"], Json::array({ held_favourite }));
     }
 
     void watch_later_rows_and_removal()

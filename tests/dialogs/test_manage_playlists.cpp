@@ -12,6 +12,7 @@
 #include "app_constants.h"
 #include "channels/channel_list_controller.h"
 #include "channels/recent_menu.h"
+#include "config_names.h"
 #include "config_store.h"
 #include "config_values.h"
 #include "credential_store.h"
@@ -631,6 +632,70 @@ private slots:
         QVERIFY(w._sources->current.source.isEmpty());
         QVERIFY(w._sources->header()->isHidden());
         QVERIFY(w.windowTitle() != QStringLiteral("F"));
+    }
+
+    // A playlist whose address is too long to use is not listed; one whose
+    // guide address or User-Agent is shows the fields empty, downloads with
+    // the default User-Agent and no guide, and keeps both through Edit's OK
+    // unless something is typed in their place.
+    void values_too_long_to_use_are_left_out_kept_and_not_sent()
+    {
+        const std::string long_address
+            = server_->url("/g").toStdString() + std::string(settings::STORED_ADDRESS_MAX_CHARS, 'g');
+        const std::string long_agent(settings::STORED_USER_AGENT_MAX_CHARS + 1, 'u');
+        Json doc = Json::object();
+        doc["savedPlaylists"] = {
+            { "Hidden", { { "mode", "url" }, { "value", long_address } } },
+            { "P",
+                { { "mode", "url" }, { "value", server_->url("/list.m3u").toStdString() },
+                    { "epg_url", long_address }, { "epg_auto", false },
+                    { "userAgent", { { "enabled", true }, { "value", long_agent } } } } },
+        };
+        write_settings(doc);
+        MainWindow w;
+        w.show();
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            QCOMPARE(rows(d->playlist_list), QStringList({ "P" }));
+            select(d->playlist_list, "P");
+            when_modal("Edit Playlist", [&](QDialog *form) {
+                QCOMPARE(child<QLineEdit>(form, "epg_url_input")->text(), QString());
+                QCOMPARE(child<QLineEdit>(form, "ua_input")->text(), QString());
+                click_ok(form);
+            });
+            QTest::mouseClick(d->edit_button, Qt::LeftButton);
+            QVERIFY(settings::is_held(saved(w)["P"]["epg_url"]));
+            QVERIFY(settings::is_held(saved(w)["P"]["userAgent"]["value"]));
+
+            // Downloaded as a playlist of no User-Agent of its own; its guide
+            // is not asked for.
+            const int before = server_->hits("/list.m3u");
+            QTest::mouseClick(d->reload_button, Qt::LeftButton);
+            QTRY_COMPARE(server_->hits("/list.m3u"), before + 1);
+            QCOMPARE(server_->requests().last().header("user-agent"),
+                QByteArray(DEFAULT_PLAYLIST_USER_AGENT));
+            QTest::mouseClick(d->update_epg_button, Qt::LeftButton);
+            QCOMPARE(prompts_.boxes.last(),
+                QStringLiteral(
+                    "information|TV Guide|No TV guide URL configured for this playlist."));
+
+            // Typed in its place, a User-Agent replaces the stored one.
+            when_modal("Edit Playlist", [&](QDialog *form) {
+                child<QLineEdit>(form, "ua_input")->setText("Agent/2");
+                click_ok(form);
+            });
+            QTest::mouseClick(d->edit_button, Qt::LeftButton);
+            QCOMPARE(saved(w)["P"]["userAgent"]["value"], "Agent/2");
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        open_by_keys(w);
+        w._config_store->flush_now();
+        const Json file = settings::parse_json(
+            read_file_bytes(QDir(home_->configDir()).filePath("config.json")));
+        QCOMPARE(file["savedPlaylists"]["Hidden"]["value"], long_address);
+        QCOMPARE(file["savedPlaylists"]["P"]["epg_url"], long_address);
+        for (const LoopbackServer::Request &r : server_->requests())
+            QVERIFY(!r.path.startsWith("/g"));
     }
 
     void xtream_accounts_form_and_actions()

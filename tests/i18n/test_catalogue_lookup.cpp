@@ -156,6 +156,12 @@ void TestCatalogueLookup::texts_reach_the_user_translated()
             },
             QStringLiteral(
                 "Zeitüberschreitung beim Lesen. (Lesezeitlimit=5.0) für URL: http://h/x") },
+        { "net: a request refused before it was sent",
+            [] {
+                return net::shown_failure(QStringLiteral(
+                    "The request is too large to be sent for url: http://h/x?password=***"));
+            },
+            QStringLiteral("Die Anfrage ist zu groß zum Senden an URL: http://h/x?password=***") },
         { "net: a playlist refused for its channels",
             [] {
                 return net::shown_failure(

@@ -111,7 +111,9 @@ private slots:
 
     void lists_every_source_and_opens_the_current_list()
     {
-        PickerSources s = sources({ { "b list", { { "value", "x" } } }, { "B list", { { "value", "y" } } } },
+        // A playlist whose address was too long to use is no source.
+        PickerSources s = sources({ { "b list", { { "value", "x" } } }, { "B list", { { "value", "y" } } },
+                                      { "Held", settings::held_value(Json { { "value", "z" } }) } },
             Json::array({ account("Home"), { { "server", "http://named.by.server" }, { "username", "u" }, { "password", "p" } } }));
         s.current_channels = { Channel("One", "http://a/1", "Zeta"), Channel("Two", "http://a/2", "alpha"),
             Channel("Three", "http://a/3", "") };

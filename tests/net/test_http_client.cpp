@@ -287,6 +287,23 @@ void TestHttpClient::hostile_responses_end_as_http_errors()
         text.startsWith(QStringLiteral("The server's response headers are too large for url: ")),
         qPrintable(text));
 
+    // A request libcurl refuses to build (a header or an address over its
+    // limit) reached no server: the failure says it is ours, not an answer.
+    const int seen = server.requests().size();
+    for (const qsizetype size : { qsizetype(2) << 20, qsizetype(50) << 20, qsizetype(0) }) {
+        HttpRequest big = request_for(server.url(QStringLiteral("/body?password=hunter2")));
+        if (size)
+            big.headers.insert(QStringLiteral("User-Agent"), QString(size, QLatin1Char('u')));
+        else
+            big.params.append({ QStringLiteral("q"), QString(2 << 20, QLatin1Char('q')) });
+        text = failure_of(big, &kind);
+        QVERIFY2(text.startsWith(QStringLiteral("The request is too large to be sent for url: ")),
+            qPrintable(text.left(300)));
+        QCOMPARE(kind, HttpErrorKind::Other);
+        QVERIFY(!text.contains(QStringLiteral("hunter2")));
+    }
+    QCOMPARE(server.requests().size(), seen);
+
     // Running out of memory inside the transfer is a failure of the request,
     // never an exception through libcurl.
     server.route("/body", { .body = QByteArray(100000, 'b') });

@@ -2,6 +2,7 @@
 // saved proxies, a source's own proxy and its fallback, User-Agents, the
 // source in use, and the global proxy handed to the whole process.
 
+#include "config_names.h"
 #include "network_model.h"
 #include "temp_home.h"
 
@@ -19,12 +20,23 @@ const char SAVED_PROXIES[] = R"({
     "noport":   {"host": "proxy.lan"},
     "blank":    {"host": "   ", "port": 1},
     "disabled": {"enabled": false, "host": "off.lan", "port": 81},
-    "broken":   "not a record"
+    "broken":   "not a record",
+    "long":     {"host": "LONG", "port": 3128}
 })";
 
+// LONG stands for a text longer than any stored value is used.
 Json parse(const QString &text)
 {
-    return Json::parse(text.toStdString());
+    return Json::parse(QString(text).replace(QStringLiteral("LONG"), QString(20000, 'l')).toStdString());
+}
+
+// The source as the settings file's reader leaves it, in a document that
+// holds it as a saved playlist.
+Json as_read(Json &doc, const Json &source)
+{
+    doc["savedPlaylists"] = { { "S", source } };
+    settings::cap_stored_document(doc);
+    return doc["savedPlaylists"]["S"];
 }
 
 QString text_or_dash(const std::optional<QString> &v)
@@ -121,6 +133,18 @@ void TestNetworkModel::proxy_resolution_data()
     QTest::newRow("older entry: a bare address")
         << ""
         << R"("http://example.com/list.m3u")" << none << none << none;
+    // A value too long to use is not sent: the proxy is as if it had none.
+    QTest::newRow("global host too long to use")
+        << R"({"enabled": true, "host": "LONG", "port": 9000})"
+        << "null" << none << none << none;
+    QTest::newRow("global password too long to use: none in the address")
+        << R"({"enabled": true, "host": "gw.lan", "port": 9000, "username": "bob",
+              "password": "LONG"})"
+        << "null"
+        << "http://bob@gw.lan:9000" << none << "http://bob@gw.lan:9000";
+    QTest::newRow("own proxy too long to use: global")
+        << gw_on << R"({"proxy": {"enabled": true, "name": "long"}})"
+        << "http://gw.lan:9000" << none << "http://gw.lan:9000";
 }
 
 void TestNetworkModel::proxy_resolution()
@@ -134,8 +158,8 @@ void TestNetworkModel::proxy_resolution()
     Json doc = Json::object();
     if (!global.isEmpty())
         doc["proxySettings"] = parse(global);
-    doc["savedProxies"] = Json::parse(SAVED_PROXIES);
-    const Json source = parse(entry);
+    doc["savedProxies"] = parse(SAVED_PROXIES);
+    const Json source = as_read(doc, parse(entry));
 
     QCOMPARE(text_or_dash(network::global_proxy_url(doc)), global_url);
     QCOMPARE(text_or_dash(network::entry_own_proxy_url(doc, source)), own_url);
@@ -185,6 +209,12 @@ void TestNetworkModel::user_agents_data()
                                          << R"({"userAgent": "Own/2"})" << builtin;
     QTest::newRow("source not a record") << ""
                                          << R"(["Own/2"])" << builtin;
+    // A User-Agent too long to use is not sent.
+    QTest::newRow("default too long to use") << R"("LONG")"
+                                             << "null" << builtin;
+    QTest::newRow("own too long to use") << R"("Box/1")"
+                                         << R"({"userAgent": {"enabled": true, "value": "LONG"}})"
+                                         << "Box/1";
 }
 
 void TestNetworkModel::user_agents()
@@ -196,7 +226,7 @@ void TestNetworkModel::user_agents()
     Json doc = Json::object();
     if (!default_ua.isEmpty())
         doc["defaultPlaylistUserAgent"] = parse(default_ua);
-    const Json source = parse(entry);
+    const Json source = as_read(doc, parse(entry));
     QCOMPARE(network::entry_user_agent(doc, source), expected);
     QCOMPARE(
         network::playlist_headers(doc, source), net::HeaderMap({ { "User-Agent", expected } }));

@@ -18,10 +18,12 @@
 #include "cleanup_dialog.h"
 #include "clips.h"
 #include "config_keys.h"
+#include "config_names.h"
 #include "config_values.h"
 #include "connect_proxy.h"
 #include "credential_store.h"
 #include "debug.h"
+#include "file_contents.h"
 #include "guide_engine.h"
 #include "http_client.h"
 #include "loopback_server.h"
@@ -63,6 +65,8 @@
 using prefs::CleanupDialog;
 using prefs::PreferencesDialog;
 using settings::Json;
+using settings::STORED_PROXY_FIELD_MAX_CHARS;
+using settings::STORED_USER_AGENT_MAX_CHARS;
 
 namespace {
 
@@ -400,6 +404,46 @@ void TestPreferencesWindow::pages_show_and_store_odd_values()
                 QCOMPARE(QString::fromStdString(w.config()["proxySettings"].dump()),
                     QStringLiteral(R"({"enabled":false,"type":"http","host":"gw.lan",)"
                                    R"("port":65535,"username":"ann","password":" p@ss "})"));
+                QCOMPARE(net::default_proxies(), std::nullopt);
+            } },
+        // Values too long to use: what is in use shows, and OK keeps the
+        // stored value unless something is typed in its place.
+        { "a User-Agent too long to use",
+            { { "defaultPlaylistUserAgent", std::string(STORED_USER_AGENT_MAX_CHARS + 1, 'u') } },
+            [](PreferencesDialog *d) {
+                QCOMPARE(d->user_agent_input->text(), QString::fromLatin1(DEFAULT_PLAYLIST_USER_AGENT));
+            },
+            [](MainWindow &w) {
+                QVERIFY(settings::is_held(w.config()["defaultPlaylistUserAgent"]));
+                w._config_store->flush_now();
+                QCOMPARE(settings::parse_json(read_file_bytes(w._config_store->config_path()))
+                             ["defaultPlaylistUserAgent"],
+                    Json(std::string(STORED_USER_AGENT_MAX_CHARS + 1, 'u')));
+            } },
+        { "a User-Agent too long to use, replaced",
+            { { "defaultPlaylistUserAgent", std::string(STORED_USER_AGENT_MAX_CHARS + 1, 'u') } },
+            [](PreferencesDialog *d) { d->user_agent_input->setText("Mine/3"); },
+            [](MainWindow &w) { QCOMPARE(w.config()["defaultPlaylistUserAgent"], "Mine/3"); } },
+        { "a proxy host and a saved proxy too long to use",
+            { { "proxySettings",
+                  { { "enabled", true }, { "host", std::string(STORED_PROXY_FIELD_MAX_CHARS + 1, 'h') },
+                      { "port", 3128 }, { "username", "ann" } } },
+                { "savedProxies",
+                    { { "Big", { { "host", std::string(STORED_PROXY_FIELD_MAX_CHARS + 1, 'h') } } },
+                        { "Small", { { "host", "s.lan" } } } } } },
+            [](PreferencesDialog *d) {
+                QVERIFY(d->proxy_enabled_checkbox->isChecked());
+                QCOMPARE(d->proxy_host_input->text(), QString());
+                QCOMPARE(d->proxy_username_input->text(), QStringLiteral("ann"));
+                QCOMPARE(d->saved_proxy_combo->count(), 2);
+                QCOMPARE(d->saved_proxy_combo->itemText(1), QStringLiteral("Small"));
+                d->proxy_username_input->setText("bob");
+            },
+            [](MainWindow &w) {
+                QVERIFY(settings::is_held(w.config()["proxySettings"]["host"]));
+                QCOMPARE(w.config()["proxySettings"]["username"], "bob");
+                QVERIFY(settings::is_held(w.config()["savedProxies"]["Big"]));
+                // No proxy is one without a host: nothing is sent to it.
                 QCOMPARE(net::default_proxies(), std::nullopt);
             } },
         { "recording indicator switched off through its action",

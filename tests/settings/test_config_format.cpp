@@ -2,6 +2,8 @@
 
 #include "config_json.h"
 #include "config_keys.h"
+#include "config_names.h"
+#include "constants.h"
 #include "config_values.h"
 
 #include <QtTest>
@@ -88,11 +90,80 @@ private slots:
         QVERIFY(doc["e"].is_number_float());
         QVERIFY(doc["huge"].is_number_unsigned());
         QVERIFY(std::isnan(doc["nan"].get<double>()));
+        QCOMPARE(doc["minf"].get<double>(), -HUGE_VAL);
+        // Read as bare words, never written: JSON has no such numbers.
         const QByteArray out = settings::dump_json(doc);
         for (const char *piece : {"\"i\": 50,", "\"f\": 50.0,", "\"neg\": -0.5,",
-                                  "\"huge\": 18446744073709551615,", "\"nan\": NaN,",
-                                  "\"inf\": Infinity,", "\"minf\": -Infinity,", "\"e\": 2000.0"})
+                                  "\"huge\": 18446744073709551615,", "\"nan\": null,",
+                                  "\"inf\": null,", "\"minf\": null,", "\"e\": 2000.0"})
             QVERIFY2(out.contains(piece), piece);
+        QVERIFY(!nlohmann::json::parse(out.toStdString()).is_discarded());
+    }
+
+    // A held value is written back exactly where and as it stood, at any
+    // depth and with either line end, and no reader takes it for anything.
+    void held_values_are_written_as_they_stood()
+    {
+        const Json original
+            = {{"list", {1, {{"url", "http://a/\u00e9\n"}, {"meta", {{"a", {true, nullptr, 2.5}}}}},
+                         "x"}},
+               {"ua", "Mozilla"}, {"map", {{"k", Json::object()}}}};
+        Json doc = original;
+        doc["list"][1] = settings::held_value(doc["list"][1]);
+        doc["ua"] = settings::held_value(doc["ua"]);
+        doc["map"]["k"] = settings::held_value(doc["map"]["k"]);
+        for (bool crlf : {false, true})
+            QCOMPARE(settings::dump_json(doc, crlf), settings::dump_json(original, crlf));
+        QCOMPARE(settings::held_value(doc["ua"]), doc["ua"]);
+        QCOMPARE(settings::get_text(doc, "ua", "def"), QStringLiteral("def"));
+        QVERIFY(!settings::get_number(doc["list"], "1"));
+        QCOMPARE(settings::get_map(doc["map"], "k"), Json::object());
+        QCOMPARE(settings::read_key(Json{{"defaultPlaylistUserAgent", doc["ua"]}},
+                                    "defaultPlaylistUserAgent"),
+                 Json(platform::DEFAULT_PLAYLIST_USER_AGENT));
+        QVERIFY(settings::held_text(original["ua"]).empty());
+
+        // Handed on in pieces, the text is the same; a held text of MBs is
+        // handed on as one piece of its own.
+        Json large = doc;
+        large["many"] = Json::array();
+        for (int i = 0; i < 100000; ++i)
+            large["many"].push_back({{"url", "http://a/" + std::to_string(i)}});
+        large["many"][7] = settings::held_value(Json({{"url", std::string(3 << 20, 'b')}}));
+        std::string joined;
+        size_t pieces = 0, longest = 0;
+        settings::dump_json(large, true, [&](std::string_view piece) {
+            joined += piece;
+            ++pieces;
+            longest = std::max(longest, piece.size());
+        });
+        QCOMPARE(QByteArray::fromStdString(joined), settings::dump_json(large, true));
+        QVERIFY(pieces > 3);
+        // Its whole line: the indent, "url": and the quoted text.
+        QCOMPARE(longest, size_t(3 << 20) + 11);
+    }
+
+    // What a dialog or a list writes back keeps the held values it did not
+    // show, unless something took their place.
+    void held_values_survive_what_is_written_over_them()
+    {
+        const Json held = settings::held_value(Json("a very long text"));
+        const Json old = {{"value", "http://p"}, {"epg_url", held}, {"name", held},
+                          {"userAgent", {{"enabled", true}, {"value", held}}}};
+        Json edited = {{"value", "http://q"}, {"epg_url", ""},
+                       {"userAgent", {{"enabled", false}, {"value", ""}}}, {"name", "typed"}};
+        settings::keep_held_fields(edited, old);
+        QCOMPARE(edited, Json({{"value", "http://q"}, {"epg_url", held},
+                               {"userAgent", {{"enabled", false}, {"value", held}}},
+                               {"name", "typed"}}));
+
+        const Json a = {{"url", "a"}}, b = {{"url", "b"}}, c = {{"url", "c"}};
+        const Json stored = Json::array({held, a, b, held, c, held});
+        // Shown: a, b, c; one removed and one added since.
+        const Json written = settings::with_held_entries(Json::array({a, c, b}), stored);
+        QCOMPARE(written, Json::array({held, a, c, held, b, held}));
+        QCOMPARE(settings::with_held_entries(Json::array({a}), Json::array({a})),
+                 Json::array({a}));
     }
 
     void bad_texts_are_rejected_data()
@@ -176,6 +247,11 @@ private slots:
         QTest::newRow("map") << QByteArray(R"({"a":1})") << false << true;
         QTest::newRow("missing") << QByteArray() << true << true;
         QTest::newRow("false") << QByteArray("false") << true << false;
+        // Numbers that are not finite are of no kind a reader takes.
+        QTest::newRow("NaN") << QByteArray("NaN") << true << true;
+        QTest::newRow("NaN, default off") << QByteArray("NaN") << false << false;
+        QTest::newRow("1e400") << QByteArray("1e400") << false << false;
+        QTest::newRow("-Infinity") << QByteArray("-Infinity") << true << true;
     }
     void switch_reader()
     {
@@ -202,6 +278,15 @@ private slots:
         QTest::newRow("null") << QByteArray("null") << 3.0 << 3.0;
         QTest::newRow("missing no default") << QByteArray() << none << none;
         QTest::newRow("missing") << QByteArray() << 4.0 << 4.0;
+        QTest::newRow("NaN") << QByteArray("NaN") << 3.0 << 3.0;
+        QTest::newRow("Infinity") << QByteArray("Infinity") << 3.0 << 3.0;
+        QTest::newRow("1e400") << QByteArray("1e400") << 3.0 << 3.0;
+        QTest::newRow("-1e400") << QByteArray("-1e400") << none << none;
+        QTest::newRow("text nan") << QByteArray(R"(" nan ")") << 3.0 << 3.0;
+        QTest::newRow("text 1e400") << QByteArray(R"("1e400")") << 3.0 << 3.0;
+        QTest::newRow("text -inf") << QByteArray(R"("-inf")") << none << none;
+        QTest::newRow("largest double") << QByteArray("1.7976931348623157e308") << none
+                                        << 1.7976931348623157e308;
     }
     void number_reader()
     {
@@ -271,6 +356,23 @@ private slots:
         QVERIFY(!settings::read_last_channel(doc));
         QCOMPARE(settings::read_proxy_settings(doc), Json::object());
         QCOMPARE(settings::read_direct_list(doc, "watchLater"), Json::array());
+        // NaN or an infinity reads as the key's default, and so does it in
+        // the document once the file is read; an import refuses it.
+        Json odd = settings::parse_json(R"({"volume": NaN, "muted": Infinity,
+            "watermarkEnabled": NaN, "defaultEpgOffset": -1e400, "backgroundRateBps": "inf",
+            "restartRequest": NaN, "theme": "dark"})");
+        const Json as_read = {{"muted", false}, {"watermarkEnabled", true},
+                              {"defaultEpgOffset", 0}, {"backgroundRateBps", 2097152},
+                              {"restartRequest", 0}};
+        for (auto it = as_read.begin(); it != as_read.end(); ++it)
+            QCOMPARE(settings::read_key(odd, it.key()), it.value());
+        QCOMPARE(settings::read_key(odd, "volume"), Json());
+        QCOMPARE(QByteArray(settings::first_key_of_wrong_kind(odd)->name), QByteArray("volume"));
+        QVERIFY(settings::settle_non_finite_keys(odd));
+        QCOMPARE(odd, Json({{"muted", false}, {"watermarkEnabled", true}, {"defaultEpgOffset", 0},
+                            {"backgroundRateBps", "inf"}, {"restartRequest", 0},
+                            {"theme", "dark"}}));
+        QVERIFY(!settings::settle_non_finite_keys(odd));
         const Json dark = {{"theme", "dark"}, {"xtreamLiveExtension", "m3u8"}};
         QCOMPARE(settings::read_theme(dark), QStringLiteral("dark"));
         QCOMPARE(settings::read_xtream_live_extension(dark), QStringLiteral("m3u8"));

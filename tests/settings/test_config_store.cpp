@@ -3,6 +3,7 @@
 // watcher and the restart broadcast, and what the credential store errors mean.
 
 #include "config_keys.h"
+#include "config_names.h"
 #include "config_store.h"
 #include "debug.h"
 #include "file_contents.h"
@@ -324,6 +325,108 @@ private slots:
         QCOMPARE(file_doc(path())[at], Json(cut));
     }
 
+    // A value over its cap is held where the file is read, with a line in the
+    // debug output, and stays in the file through the saves of other keys and
+    // the next start; one of as many characters as the cap allows (in more
+    // bytes) is used as it stands.
+    void values_over_their_caps_are_held_where_read_data()
+    {
+        QTest::addColumn<QByteArray>("doc"); // BIG stands for the long text
+        QTest::addColumn<QString>("where"); // a JSON pointer to what is held
+        QTest::addColumn<int>("cap");
+        QTest::addColumn<QString>("named"); // as the debug line names it
+        const int address = int(settings::STORED_ADDRESS_MAX_CHARS);
+        const int agent = int(settings::STORED_USER_AGENT_MAX_CHARS);
+        const int proxy = int(settings::STORED_PROXY_FIELD_MAX_CHARS);
+        const auto row = [](const char *tag, const char *doc, const char *where, int cap,
+                             const char *named) {
+            QTest::newRow(tag) << QByteArray(doc) << QString(where) << cap << QString(named);
+        };
+        row("favourite", R"({"favorites": [{"url": "http://f/1", "name": "a"}, {"url": BIG, "name": "b"}]})",
+            "/favorites/1", address, "favorites[1]");
+        row("favourite's logo", R"({"favorites": [{"url": "http://f/1", "logo": BIG}]})",
+            "/favorites/0", address, "favorites[0]");
+        row("favourite as a bare address", R"({"favorites": [BIG]})", "/favorites/0", address,
+            "favorites[0]");
+        row("recent entry", R"({"recentChannels": [{"url": BIG, "name": "r"}]})",
+            "/recentChannels/0", address, "recentChannels[0]");
+        row("last channel", R"({"lastChannel": {"url": BIG, "name": "r"}})", "/lastChannel",
+            address, "lastChannel");
+        row("history", R"({"playlistHistory": [{"url": BIG, "name": "h"}]})",
+            "/playlistHistory/0", address, "playlistHistory[0]");
+        row("watch later", R"({"watchLater": [{"key": BIG, "type": "movie", "id": "7"}]})",
+            "/watchLater/0", address, "watchLater[0]");
+        row("multi-view cell",
+            R"({"lastMultiView": {"layout_id": "2x2", "streams": [{"url": BIG, "name": "m"}]}})",
+            "/lastMultiView/streams/0", address, "lastMultiView.streams[0]");
+        row("last playlist", R"({"lastPlaylistURL": BIG})", "/lastPlaylistURL", address,
+            "lastPlaylistURL");
+        row("saved playlist's address",
+            R"({"savedPlaylists": {"P": {"mode": "url", "value": BIG}}})", "/savedPlaylists/P",
+            address, "savedPlaylists[\"P\"]");
+        row("saved playlist as a bare address", R"({"savedPlaylists": {"P": BIG}})",
+            "/savedPlaylists/P", address, "savedPlaylists[\"P\"]");
+        row("saved playlist's guide address",
+            R"({"savedPlaylists": {"P": {"mode": "url", "value": "http://p", "epg_url": BIG}}})",
+            "/savedPlaylists/P/epg_url", address, "savedPlaylists[\"P\"].epg_url");
+        row("saved playlist's user agent",
+            R"({"savedPlaylists": {"P": {"value": "http://p", "userAgent": {"enabled": true, "value": BIG}}}})",
+            "/savedPlaylists/P/userAgent/value", agent, "savedPlaylists[\"P\"].userAgent.value");
+        row("account's user agent",
+            R"({"xtreamAccounts": [{"name": "X", "server": "http://s", "userAgent": {"enabled": true, "value": BIG}}]})",
+            "/xtreamAccounts/0/userAgent/value", agent, "xtreamAccounts[0].userAgent.value");
+        row("default user agent", R"({"defaultPlaylistUserAgent": BIG})",
+            "/defaultPlaylistUserAgent", agent, "defaultPlaylistUserAgent");
+        row("proxy host", R"({"proxySettings": {"enabled": true, "host": BIG, "port": 8080}})",
+            "/proxySettings/host", proxy, "proxySettings.host");
+        row("proxy password",
+            R"({"proxySettings": {"enabled": true, "host": "h", "username": "u", "password": BIG}})",
+            "/proxySettings/password", proxy, "proxySettings.password");
+        row("saved proxy", R"({"savedProxies": {"Big": {"host": BIG, "port": 3128}}})",
+            "/savedProxies/Big", proxy, "savedProxies[\"Big\"]");
+    }
+    void values_over_their_caps_are_held_where_read()
+    {
+        QFETCH(QByteArray, doc);
+        QFETCH(QString, where);
+        QFETCH(int, cap);
+        QFETCH(QString, named);
+        const Json::json_pointer at(where.toStdString());
+        // As many characters as the cap allows, in twice as many bytes: used.
+        const auto with = [&doc](const QString &big) {
+            return QByteArray(doc).replace(
+                "BIG", QByteArray::fromStdString(Json(big.toStdString()).dump()));
+        };
+        write_all(path(), with(QString(cap, QChar(0xE9))));
+        QVERIFY(!settings::is_held(make_store()->config()[at]));
+
+        // One more: held, and what held it is named.
+        const QString big = "http://big/" + QString(cap, 'x');
+        write_all(path(), with(big));
+        const Json as_read = file_doc(path())[at];
+        StdoutCapture out;
+        auto s = make_store();
+        const QString said = out.take();
+        QVERIFY2(settings::is_held(s->config()[at]), s->config()[at].type_name());
+        QVERIFY2(said.contains("[Config] " + named + " not used: it holds a text of "), qPrintable(said));
+        // Nothing of it reaches the output.
+        QVERIFY(!said.contains(big.left(40)));
+
+        // Saves of other keys, merged or whole, and the next start keep it.
+        s->update_value("volume", 1.0, true);
+        write_all(path(), settings::dump_json([&] {
+            Json other = file_doc(path());
+            other["theme"] = "dark";
+            return other;
+        }()));
+        s->update_value("muted", true, true);
+        QCOMPARE(file_doc(path())[at], as_read);
+        QCOMPARE(file_doc(path())["theme"], Json("dark"));
+        auto again = make_store();
+        QVERIFY(settings::is_held(again->config()[at]));
+        QCOMPARE(file_doc(s->backup_path())[at], as_read);
+    }
+
     // A name cut and every reference to it are cut alike; addresses and the
     // keys that are no names stay whole, and a password filed for the account
     // is found under its cut name.
@@ -332,8 +435,9 @@ private slots:
         const std::string a = std::string(600, 'A');
         const std::string cut = std::string(500, 'A');
         const std::string url = "http://s:8080/live/u/" + std::string(6000, 'p') + "/1.ts";
+        const Json proxy_choice = { { "enabled", true }, { "name", a } };
         const Json account = { { "name", a }, { "server", "http://s:8080" }, { "username", "u" },
-            { "password", "pw" } };
+            { "password", "pw" }, { "proxy", proxy_choice } };
         const Json doc = {
             { "xtreamAccounts", Json::array({ account }) },
             { "favorites", Json::array({ { { "url", url }, { "name", a }, { "account", a } } }) },
@@ -341,10 +445,11 @@ private slots:
                 Json::array({ { { "url", url }, { "name", "r" }, { "account", a } } }) },
             { "channelPickerLastSource", { { "type", "xtream" }, { "name", a } } },
             { "savedPlaylists",
-                { { a + "1", { { "url", "http://one" } } },
+                { { a + "1", { { "url", "http://one" }, { "proxy", proxy_choice } } },
                     { a + "2", { { "url", "http://two" } } },
                     { "Short", { { "url", "http://three" } } } } },
             { "resumePositions", { { std::string(700, 'k'), { { "position", 5.0 } } } } },
+            { "savedProxies", { { a, { { "host", "proxy.example" } } } } },
         };
         write_all(path(), settings::dump_json(doc));
         auto s = make_store();
@@ -354,6 +459,10 @@ private slots:
         QCOMPARE(c["recentChannels"][0]["account"], Json(cut));
         QCOMPARE(c["channelPickerLastSource"]["name"], Json(cut));
         QCOMPARE(c["favorites"][0]["url"], Json(url));
+        // A saved proxy's name and the choices naming it.
+        QCOMPARE(c["savedProxies"].begin().key(), cut);
+        QCOMPARE(c["xtreamAccounts"][0]["proxy"]["name"], Json(cut));
+        QCOMPARE(c["savedPlaylists"][cut]["proxy"]["name"], Json(cut));
         QCOMPARE(c["resumePositions"].begin().key(), std::string(700, 'k'));
         // Two playlists alike up to the cut are both kept, in their order.
         QStringList playlists;
@@ -499,6 +608,54 @@ private slots:
         s->update_value("e", 5, true);
         QCOMPARE(file_doc(s->backup_path())["d"], Json(4));
         QCOMPARE(kept_files(".json"), kept);
+    }
+
+    // What stands in the settings file's place and cannot be read is moved
+    // aside as it is: a folder keeps its mode and what it holds, a link is
+    // moved and what it points to is not touched; a file is owner-only (above).
+    void folder_or_link_in_the_files_place_keeps_its_mode_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("folder") << true;
+        QTest::newRow("link to a file") << false;
+    }
+    void folder_or_link_in_the_files_place_keeps_its_mode()
+    {
+        QFETCH(bool, folder);
+        QVERIFY(QDir().mkpath(dir_));
+        const QString target = QDir(dir_).filePath("../elsewhere.txt");
+        if (folder) {
+            QVERIFY(QDir().mkpath(path()));
+            write_all(QDir(path()).filePath("inside.txt"), "kept");
+            QVERIFY(QFile::setPermissions(path(),
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                    | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                    | QFileDevice::ExeOther));
+        } else {
+            write_all(target, "not settings");
+            QVERIFY(QFile::setPermissions(target,
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                    | QFileDevice::ReadOther));
+            QVERIFY(QFile::link(target, path()));
+        }
+        auto s = make_store();
+        QVERIFY(s->recovery());
+        const QString kept = s->recovery()->kept_path;
+        const QFileInfo info(kept);
+        if (folder) {
+            QVERIFY(info.isDir() && !info.isSymLink());
+            QCOMPARE(mode_of(kept), 0755);
+            QCOMPARE(read_all(QDir(kept).filePath("inside.txt")), QByteArray("kept"));
+        } else {
+            QVERIFY(info.isSymLink());
+            QCOMPARE(mode_of(target), 0644);
+            QCOMPARE(read_all(target), QByteArray("not settings"));
+        }
+        // The settings file is a file of its own again with the next save.
+        s->update_value("volume", 5, true);
+        QVERIFY(QFileInfo(path()).isFile() && !QFileInfo(path()).isSymLink());
+        QCOMPARE(file_doc(path()), Json({ { "volume", 5 } }));
+        QCOMPARE(mode_of(path()), 0600);
     }
 
     void damaged_file_at_start_restores_the_backup()
@@ -652,6 +809,36 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(settings::JsonError,
             settings::parse_json(
                 QByteArray("{\"k\": [").repeated(pairs) + QByteArray("]}").repeated(pairs)));
+    }
+
+    // NaN and infinities read from the file read as the defaults and are
+    // written as JSON allows: a known key with its default, anything else as
+    // null; one the program itself stores is written as null too.
+    void numbers_that_are_not_finite_are_written_as_json_allows()
+    {
+        write_all(path(),
+            R"({"volume": NaN, "watermarkEnabled": NaN, "defaultEpgOffset": 1e400,
+                "resumePositions": {"k": {"position": -Infinity, "duration": 60.0}},
+                "proxySettings": {"enabled": true, "host": "h", "port": Infinity},
+                "ownKey": [NaN, 1.5]})");
+        auto s = make_store();
+        QVERIFY(!s->get_number("volume"));
+        QCOMPARE(s->get_bool("watermarkEnabled", true), true);
+        s->update_value("muted", true, true);
+        s->update_value("ownNumber", std::nan(""), true);
+        const QByteArray text = read_all(path());
+        for (const char *word : { "NaN", "Infinity" })
+            QVERIFY2(!text.contains(word), text.constData());
+        QCOMPARE(nlohmann::json::parse(text.toStdString()),
+            nlohmann::json::parse(R"({"watermarkEnabled": true, "defaultEpgOffset": 0,
+                "resumePositions": {"k": {"position": null, "duration": 60.0}},
+                "proxySettings": {"enabled": true, "host": "h", "port": null},
+                "ownKey": [null, 1.5], "muted": true, "ownNumber": null})"));
+        // Read again, each reads as it did.
+        auto again = make_store();
+        QCOMPARE(again->get_bool("watermarkEnabled", true), true);
+        QCOMPARE(again->get_number("defaultEpgOffset", 7), std::optional<double>(0));
+        QVERIFY(!again->get_number("ownNumber"));
     }
 
     void interrupted_saves_leave_whole_files_data()

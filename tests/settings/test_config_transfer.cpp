@@ -118,6 +118,11 @@ private slots:
                                              << R"(The value of "favorites" is not a list.)";
         QTest::newRow("last channel a text") << QByteArray(R"({"lastChannel": "x"})")
                                              << R"(The value of "lastChannel" is not an object.)";
+        // JSON has no such numbers: no setting's reader takes them.
+        QTest::newRow("volume NaN") << QByteArray(R"({"volume": NaN})")
+                                    << R"(The value of "volume" is not a number.)";
+        QTest::newRow("switch 1e400") << QByteArray(R"({"muted": 1e400})")
+                                      << R"(The value of "muted" is not true or false.)";
         // Read with a comparison that a text makes fail.
         QTest::newRow("restart stamp a text") << QByteArray(R"({"restartRequest": "5"})")
                                               << R"(The value of "restartRequest" is not a number.)";

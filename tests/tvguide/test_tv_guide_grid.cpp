@@ -324,11 +324,14 @@ void TestTvGuideGrid::another_source_empties_the_grid_at_once()
     rig.open_playlist("P", "#EXTM3U\n#EXTINF:-1 tvg-id=\"kids\",Kids\nhttp://h/kids\n");
     rig.config["savedPlaylists"]["Q"]
         = { { "value", "/nowhere/q.m3u" }, { "epg_url", server.url("/q.xml").toStdString() } };
+    // One whose address was too long to use is no source.
+    rig.config["savedPlaylists"]["Held"] = settings::held_value(Json { { "value", "/x.m3u" } });
     rig.engine->_epg_indices.insert("playlist::P",
         make_index({ { { "kids" }, { { DAY + "10:00", DAY + "11:00", "Cartoons", "" } } } }));
     TVGuideWindow &w = *rig.window;
     w.start_loading();
     QTRY_COMPARE(rig.row_names(), QStringList { "Kids" });
+    QCOMPARE(w.source_combo->findData("playlist::Held"), -1);
     w.source_combo->setCurrentIndex(w.source_combo->findData("playlist::Q"));
     QCOMPARE(*w._current_key, QString("playlist::Q"));
     QVERIFY(rig.row_names().isEmpty());

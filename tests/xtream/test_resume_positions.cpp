@@ -2,8 +2,10 @@
 // whether a saved position is offered, the time code of the question, the
 // 1 s / 5 s thresholds of recording, and the trimming to the newest 500.
 
+#include "debug.h"
 #include "overlay_state.h"
 #include "resume_positions.h"
+#include "stdout_capture.h"
 
 #include <QtTest>
 
@@ -103,6 +105,22 @@ void TestResumePositions::unreadable_entries_count_as_missing()
     QCOMPARE(int(resume::decide_resume(map, "empty").kind), int(D::NoEntry));
     QCOMPARE(int(resume::decide_resume(map, "no duration").kind), int(D::NoDuration));
     QCOMPARE(int(resume::decide_resume(Json::array(), "k").kind), int(D::NoEntry));
+
+    // A key longer than any title's is dropped where the positions are read,
+    // and named in the debug output; a key of as many characters as allowed,
+    // in more bytes, is kept.
+    const std::string over(size_t(resume::RESUME_KEY_MAX_CHARS) + 1, 'k');
+    const std::string at_cap
+        = QString(resume::RESUME_KEY_MAX_CHARS, QChar(0xE9)).toStdString();
+    const Json entry { { "position", 100 }, { "duration", 600 } };
+    const Json stored { { "a", entry }, { over, entry }, { at_cap, entry } };
+    platform::DEBUG = true;
+    StdoutCapture out;
+    QCOMPARE(resume::positions_read(stored), Json({ { "a", entry }, { at_cap, entry } }));
+    QVERIFY(QString::fromUtf8(out.take())
+                .contains(QStringLiteral("[Resume] A saved position is not used: its key has %1 bytes")
+                              .arg(over.size())));
+    QCOMPARE(resume::positions_read(Json::array()), Json::object());
 }
 
 void TestResumePositions::timecode_data()
