@@ -159,13 +159,18 @@ private:
     // `name` and, when given, every record named `old_name`.
     void store_account(const settings::Json &record, const QString &old_name = QString());
     void cancel_info_request();
-    // A box saying the account's password is missing; the credential store
-    // is asked again.
-    void tell_password_missing(const QString &title);
+    void open_saved_account(const QString &name);
+    void show_account_info(const QString &name);
+    // The account's password is missing: the credential store is asked
+    // again, and `then` runs once it gives the password back; an answer
+    // without it is told with its cause in a box titled `title`.
+    void when_password_comes(const QString &name, const QString &title, std::function<void()> then);
 
     settings::ConfigStore &store_;
     Hooks hooks_;
     QPointer<XtreamRequestThread> info_worker_;
+    // The wait of the last action asked for an account without its password.
+    QMetaObject::Connection password_wait_;
 };
 
 } // namespace dialogs

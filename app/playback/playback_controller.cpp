@@ -169,7 +169,7 @@ void PlaybackController::play_channel(const QString &stored_url,
         return;
     // A saved entry's address gets its account's password back.
     const std::optional<QString> playable
-        = settings::playable_or_told(hooks_.video_area(), store_.config(), stored_url);
+        = settings::playable_or_told(hooks_.video_area(), store_, stored_url);
     if (!playable)
         return;
     const QString &url = *playable;
@@ -320,7 +320,7 @@ void PlaybackController::play_single_source(const QString &stored_source, const 
     const std::optional<QString> &entry_type, const settings::Json &epg_ctx)
 {
     const std::optional<QString> playable
-        = settings::playable_or_told(hooks_.video_area(), store_.config(), stored_source);
+        = settings::playable_or_told(hooks_.video_area(), store_, stored_source);
     if (!playable)
         return;
     const QString &source = *playable;

@@ -5,8 +5,11 @@
 // told so in plain words; an unlocked one takes the password and the file
 // gets "", keeps one entry per account through adds, edits and removals, and
 // is used when it answers only after the start-up wait; without a keyring,
-// or with a locked one, the start-up asks for the last account's password by
-// its name, saying why in words.
+// with a locked one or one without the entry, the start-up asks for the last
+// account's password by its name, saying why in words. A locked keyring
+// whose unlock prompt is dismissed once the start-up waits for it is told
+// once, as at once; asked again from Manage Playlists it is waited for, and
+// what its prompt brings opens the account or is told.
 
 #include "app_constants.h"
 #include "channels/channel_list_controller.h"
@@ -16,7 +19,11 @@
 #include "http_client.h"
 #include "keychain_store.h"
 #include "main_window.h"
+#include "menu_bar.h"
+#include "menu_clicks.h"
+#include "multiview_controller.h"
 #include "network_model.h"
+#include "playable_stream.h"
 #include "playlist_manager_dialog.h"
 #include "prompts.h"
 #include "sources_controller.h"
@@ -30,6 +37,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -97,6 +105,72 @@ QStringList keyring_entries()
     return names;
 }
 
+// Locks the keyring's login collection, as a screen lock or a timer would.
+bool lock_keyring()
+{
+    QProcess lock;
+    lock.start(QStringLiteral("dbus-send"),
+        { "--session", "--print-reply", "--dest=org.freedesktop.secrets",
+            "/org/freedesktop/secrets", "org.freedesktop.Secret.Service.Lock",
+            "array:objpath:/org/freedesktop/secrets/collection/login" });
+    return lock.waitForFinished(LIMIT_MS) && lock.exitCode() == 0;
+}
+
+bool xdotool(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    return p.waitForFinished(LIMIT_MS) && p.exitCode() == 0;
+}
+
+// Waits until the keyring's own unlock prompt is shown on the display.
+bool unlock_prompt_shown()
+{
+    return xdotool({ "search", "--sync", "--onlyvisible", "--name", "Unlock Login Keyring" });
+}
+
+// Answers the shown prompt as its user would: the keyring's password and
+// Return, or Escape for its Cancel. The prompt holds the keyboard.
+bool answer_unlock_prompt(bool unlock)
+{
+    if (!unlock)
+        return xdotool({ "key", "Escape" });
+    return xdotool({ "type", qEnvironmentVariable("TARKEL_KEYRING_PASSWORD") })
+        && xdotool({ "key", "Return" });
+}
+
+bool keyring_locked()
+{
+    QProcess ask;
+    ask.start(QStringLiteral("dbus-send"),
+        { "--session", "--print-reply", "--dest=org.freedesktop.secrets",
+            "/org/freedesktop/secrets/collection/login", "org.freedesktop.DBus.Properties.Get",
+            "string:org.freedesktop.Secret.Collection", "string:Locked" });
+    return ask.waitForFinished(LIMIT_MS) && ask.readAllStandardOutput().contains("boolean true");
+}
+
+// A test before may have left the keyring locked: a read unlocks it through
+// its prompt, answered with its password.
+bool unlock_keyring()
+{
+    if (!keyring_locked())
+        return true;
+    QProcess read;
+    // Only a read that finds a locked entry asks for the unlock.
+    read.start(QStringLiteral("secret-tool"),
+        { QStringLiteral("lookup"), QStringLiteral("server"), QString::fromUtf8(PLAYER_NAME) });
+    return unlock_prompt_shown() && answer_unlock_prompt(true) && read.waitForFinished(LIMIT_MS)
+        && !keyring_locked();
+}
+
+QByteArray account_json(const QString &name, const QString &server, const QString &user)
+{
+    return QStringLiteral("{\"name\": \"%1\", \"server\": \"%2\", \"username\": \"%3\", "
+                          "\"password\": \"\"}")
+        .arg(name, server, user)
+        .toUtf8();
+}
+
 void click_ok(QDialog *d)
 {
     d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
@@ -107,6 +181,15 @@ void select(QListWidget *list, const QString &text)
     const auto found = list->findItems(text, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(text));
     list->setCurrentItem(found.first());
+}
+
+void double_click(QListWidget *list, const QString &text)
+{
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    const QPoint at = list->visualItemRect(found.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
 // Fills the account form that `button` opens and presses OK.
@@ -153,6 +236,8 @@ private slots:
 
     void password_in_clear_survives_any_keyring()
     {
+        if (mode() == "prompted")
+            QSKIP("runs without a display for the prompts");
         TempHome home;
         QVERIFY(home.isValid());
         const QString path = QDir(home.configDir()).filePath("config.json");
@@ -224,6 +309,8 @@ private slots:
     // hold its password.
     void new_account_reaches_the_file()
     {
+        if (mode() == "prompted")
+            QSKIP("runs without a display for the prompts");
         TempHome home;
         QVERIFY(home.isValid());
         QVERIFY(home.write_settings("{\"startupAction\": \"none\"}"));
@@ -355,40 +442,55 @@ private slots:
         net::set_default_proxies(std::nullopt);
     }
 
+
     // The last account's password cannot come from the keyring at start:
-    // there is none, or it is locked (its unlock prompt cannot be shown
-    // here, so it answers as if it held nothing). The start-up names the
-    // account and says why in words, and the password given opens it.
+    // there is none, it holds no such entry, or it is locked (its unlock
+    // prompt cannot be shown here, so it answers as if it held nothing).
+    // The start-up names the account and says why in words, what becomes of
+    // a password typed there, and the password given opens it.
     // Last: a locked keyring stays locked for the rest of the run.
+    void startup_names_what_keeps_the_last_account_closed_data()
+    {
+        QTest::addColumn<QString>("keyring"); // the mode the row needs
+        QTest::addColumn<bool>("lock");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("not running")
+            << "none" << false
+            << "No credential store is running on this system, so the password of the account "
+               "'Home' cannot be read.\n\nEnter the password to open the account now. A "
+               "password entered here is kept only until Tarkel Player closes.";
+        QTest::newRow("no entry")
+            << "unlocked" << false
+            << "The system's credential store holds no password for the account "
+               "'Home'.\n\nEnter the password to open the account now.";
+        // Its write fails too: the password typed is for this run.
+        QTest::newRow("locked")
+            << "unlocked" << true
+            << "The system's credential store is locked, so the password of the account 'Home' "
+               "cannot be read.\n\nEnter the password to open the account now. While the store "
+               "stays locked, a password entered here is kept only until Tarkel Player closes.";
+    }
     void startup_names_what_keeps_the_last_account_closed()
     {
-        if (mode() == "prompt")
-            QSKIP("a keyring waiting for its user is asked nothing meanwhile");
+        QFETCH(QString, keyring);
+        QFETCH(bool, lock);
+        QFETCH(QString, told);
+        if (mode() != keyring)
+            QSKIP("needs another keyring");
         TempHome home;
         QVERIFY(home.isValid());
-        const QByteArray account = "{\"name\": \"Home\", \"server\": \"http://127.0.0.1:9\", "
-                                   "\"username\": \"alice\", \"password\": \"\"}";
+        // A port of its own per row: the keyring keeps what a row wrote.
+        const QString server = QStringLiteral("http://127.0.0.1:%1").arg(lock ? 19 : 29);
+        const QByteArray account = account_json("Home", server, "alice");
         QVERIFY(home.write_settings("{\"lastPlaylistType\": \"xtream\", \"lastXtreamAccount\": "
             + account + ", \"xtreamAccounts\": [" + account + "]}"));
-        QString reason = QStringLiteral("No credential store is running on this system, so the "
-                                        "password of the account 'Home' was kept only until "
-                                        "Tarkel Player closed.");
-        if (mode() == "unlocked") {
+        if (lock) {
             settings::KeychainCredentialStore keyring(QString::fromUtf8(PLAYER_NAME));
             QVERIFY(keyring
-                        .write_secret(
-                            settings::account_secret_name("http://127.0.0.1:9", "alice", "Home"),
+                        .write_secret(settings::account_secret_name(server, "alice", "Home"),
                             "open sesame")
                         .ok());
-            QProcess lock;
-            lock.start(QStringLiteral("dbus-send"),
-                { "--session", "--print-reply", "--dest=org.freedesktop.secrets",
-                    "/org/freedesktop/secrets", "org.freedesktop.Secret.Service.Lock",
-                    "array:objpath:/org/freedesktop/secrets/collection/login" });
-            QVERIFY(lock.waitForFinished(LIMIT_MS));
-            QCOMPARE(lock.exitCode(), 0);
-            reason = QStringLiteral("The system's credential store is locked, so the password "
-                                    "of the account 'Home' cannot be read.");
+            QVERIFY(lock_keyring());
         }
         RecordingPrompts prompts;
         prompts.password = QStringLiteral("open sesame");
@@ -399,13 +501,146 @@ private slots:
         window._sources->schedule_startup_action();
         QTRY_VERIFY_WITH_TIMEOUT(window._channel_list->state().xtream_mode, LIMIT_MS);
         // One box, in words; the store's own text stays out of it.
-        QCOMPARE(prompts.seen,
-            QStringList {
-                "Password Needed|" + reason + "\n\nEnter the password to open the account now." });
+        QCOMPARE(prompts.seen, QStringList { "Password Needed|" + told });
         QCOMPARE(window._xtream_controller->saved_accounts()[0]["password"],
             settings::Json("open sesame"));
         window.close();
     }
+
+    // Three saved accounts, the last source one of them, the keyring locked:
+    // its unlock prompt is dismissed only once the start-up waits for it.
+    // The late answer is told as one that came in time: once, naming the
+    // cause (and, for the last playlist, the account).
+    void unlock_cancelled_once_the_start_up_waits_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("last playlist")
+            << "lastPlaylist"
+            << "Password Needed|The system's credential store stays locked because its unlock "
+               "was cancelled, so the password of the account 'C' cannot be read.\n\nEnter the "
+               "password to open the account now. While the store stays locked, a password "
+               "entered here is kept only until Tarkel Player closes.";
+        QTest::newRow("last multi-view")
+            << "lastMultiView"
+            << "Passwords Not Available|The system's credential store stays locked because its "
+               "unlock was cancelled, so Tarkel Player cannot read the passwords saved "
+               "there.\n\nAccounts whose password is missing are marked in Manage Playlists; "
+               "opening one there asks the store again.";
+    }
+    void unlock_cancelled_once_the_start_up_waits()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, told);
+        if (mode() != "prompted")
+            QSKIP("needs a keyring that shows its prompts");
+        QVERIFY(unlock_keyring());
+        TempHome home;
+        QVERIFY(home.isValid());
+        const QString server = QStringLiteral("http://127.0.0.1:39");
+        settings::KeychainCredentialStore keyring(QString::fromUtf8(PLAYER_NAME));
+        QByteArray accounts;
+        for (const char *letter : { "A", "B", "C" }) {
+            const QString name = QLatin1String(letter);
+            QVERIFY(keyring.write_secret(settings::account_secret_name(server, "u" + name, name), "pw")
+                        .ok());
+            accounts += (accounts.isEmpty() ? "" : ", ") + account_json(name, server, "u" + name);
+        }
+        QVERIFY(home.write_settings("{\"startupAction\": \"" + action.toUtf8()
+            + "\", \"lastPlaylistType\": \"xtream\", \"lastXtreamAccount\": "
+            + account_json("C", server, "uC") + ", \"xtreamAccounts\": [" + accounts
+            + "], \"lastMultiView\": {\"layout_id\": \"2x2\", \"streams\": [{\"url\": \""
+            + server.toUtf8() + "/live/{xtream-account:C}/1.ts\", \"name\": \"One\"}]}}"));
+        QVERIFY(lock_keyring());
+        RecordingPrompts prompts;
+        Prompts::install(&prompts);
+        auto uninstall = qScopeGuard([] { Prompts::install(nullptr); });
+        MainWindow window;
+        window.show();
+        window._sources->schedule_startup_action();
+        QVERIFY(unlock_prompt_shown());
+        QTRY_VERIFY_WITH_TIMEOUT(window._sources->startup_replayed(), LIMIT_MS);
+        // The keyring waits for its user: nothing is told meanwhile.
+        QVERIFY(window._config_store->credentials()->unavailable());
+        QVERIFY2(prompts.seen.isEmpty(), qPrintable(prompts.seen.join('#')));
+        QVERIFY(answer_unlock_prompt(false));
+        QTRY_VERIFY_WITH_TIMEOUT(!prompts.seen.isEmpty(), LIMIT_MS);
+        // Nothing more once the store's answers are in.
+        QTRY_VERIFY_WITH_TIMEOUT(!window._config_store->credentials()->busy(), LIMIT_MS);
+        QCoreApplication::processEvents();
+        QCOMPARE(prompts.seen, QStringList { told });
+        QVERIFY(!window._channel_list->state().xtream_mode);
+        window.close();
+    }
+
+    // The keyring locked at start and its prompt dismissed: the account is
+    // marked. A double-click on it in Manage Playlists asks the keyring
+    // again, which shows its prompt, and says nothing while it waits, also
+    // past the store's own wait; the password the unlock brings opens the
+    // account, a cancel is told with its cause.
+    void locked_store_asked_from_manage_playlists_data()
+    {
+        QTest::addColumn<bool>("unlock");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("unlocked") << true;
+    }
+    void locked_store_asked_from_manage_playlists()
+    {
+        QFETCH(bool, unlock);
+        if (mode() != "prompted")
+            QSKIP("needs a keyring that shows its prompts");
+        QVERIFY(unlock_keyring());
+        TempHome home;
+        QVERIFY(home.isValid());
+        const QString server = QStringLiteral("http://127.0.0.1:49");
+        settings::KeychainCredentialStore keyring(QString::fromUtf8(PLAYER_NAME));
+        QVERIFY(
+            keyring.write_secret(settings::account_secret_name(server, "alice", "Home"), "open sesame")
+                .ok());
+        QVERIFY(home.write_settings("{\"startupAction\": \"none\", \"xtreamAccounts\": ["
+            + account_json("Home", server, "alice") + "]}"));
+        QVERIFY(lock_keyring());
+        RecordingPrompts prompts;
+        Prompts::install(&prompts);
+        auto uninstall = qScopeGuard([] { Prompts::install(nullptr); });
+        MainWindow window;
+        window.show();
+        QVERIFY(unlock_prompt_shown());
+        QVERIFY(answer_unlock_prompt(false));
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.seen.size(), 1, LIMIT_MS);
+        QVERIFY2(prompts.seen.first().startsWith("Passwords Not Available|"),
+            qPrintable(prompts.seen.first()));
+        QStringList told_while_asked;
+        open_manager(window, [&](PlaylistManagerDialog *d) {
+            double_click(d->xtream_list, "Home (password needed)");
+            QVERIFY(unlock_prompt_shown());
+            // Past the store's own wait: the keyring waits for its user.
+            QTRY_VERIFY_WITH_TIMEOUT(window._config_store->credentials()->unavailable(), LIMIT_MS);
+            told_while_asked = prompts.seen;
+            QVERIFY(answer_unlock_prompt(unlock));
+            if (unlock)
+                QTRY_VERIFY_WITH_TIMEOUT(!d->isVisible(), LIMIT_MS);
+            else
+                QTRY_COMPARE_WITH_TIMEOUT(prompts.seen.size(), 2, LIMIT_MS);
+        });
+        QCOMPARE(told_while_asked.size(), 1);
+        if (unlock) {
+            QTRY_VERIFY(window._channel_list->state().xtream_mode);
+            QCOMPARE(window._xtream_controller->saved_accounts()[0]["password"],
+                settings::Json("open sesame"));
+            QCOMPARE(prompts.seen.size(), 1);
+        } else {
+            QCOMPARE(prompts.seen.last(),
+                QStringLiteral(
+                    "Xtream API|The system's credential store stays locked because its unlock "
+                    "was cancelled, so the password of the account 'Home' cannot be "
+                    "read.\n\nUse Edit to enter it again."));
+            QVERIFY(!window._channel_list->state().xtream_mode);
+        }
+        window.close();
+    }
+
+
 };
 
 QTEST_MAIN(TestKeyringWindow)

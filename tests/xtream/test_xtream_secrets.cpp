@@ -270,8 +270,10 @@ void TestXtreamSecrets::addresses_take_their_accounts_password()
     Warnings warnings;
     Prompts::install(&warnings);
     const auto restore = qScopeGuard([] { Prompts::install(nullptr); });
-    const std::optional<QString> p
-        = settings::playable_or_told(nullptr, Json::parse(doc.toStdString()), url, account);
+    // No credential store: the records hold what they hold.
+    auto store = make_store(QDir(tmp_.path()).filePath("addresses"), nullptr);
+    store->replace_config(Json::parse(doc.toStdString()));
+    const std::optional<QString> p = settings::playable_or_told(nullptr, *store, url, account);
     QCOMPARE(p.value_or(QString()), playable);
     // The user is told which account's password is missing, and only then.
     QCOMPARE(warnings.texts.size(), missing.isEmpty() ? 0 : 1);
@@ -383,8 +385,8 @@ void TestXtreamSecrets::passwords_of_any_character()
     QCOMPARE(settings::get_text(doc["favorites"][1], "url"), live);
     QCOMPARE(settings::get_text(doc["favorites"][2], "url"), s + "/live/joe/" + segment + "/5.ts");
     for (const QString &stored : { s + "/live/joe/***/7.ts", raw_live, live })
-        QCOMPARE(settings::playable_or_told(nullptr, doc, stored).value_or(QString()), live);
-    QCOMPARE(settings::playable_or_told(nullptr, doc, raw_picked).value_or(QString()), picked);
+        QCOMPARE(settings::playable_or_told(nullptr, *again, stored).value_or(QString()), live);
+    QCOMPARE(settings::playable_or_told(nullptr, *again, raw_picked).value_or(QString()), picked);
     QCOMPARE(settings::stream_url_account(doc, raw_live), QStringLiteral("A"));
     QCOMPARE(settings::stored_stream_url(doc, film), s + "/movie/joe/***/8.mp4");
 }
