@@ -9,7 +9,8 @@
 // account's password by its name, saying why in words. A locked keyring
 // whose unlock prompt is dismissed once the start-up waits for it is told
 // once, as at once; asked again from Manage Playlists it is waited for, and
-// what its prompt brings opens the account or is told.
+// what its prompt brings opens the account or is told; unlocked mid-run, it
+// lets View restore the last grid.
 
 #include "app_constants.h"
 #include "channels/channel_list_controller.h"
@@ -641,6 +642,48 @@ private slots:
     }
 
 
+    // The last grid's account waits for a locked keyring; once its prompt
+    // is answered with the password, View offers the grid, as the layout
+    // dialog does.
+    void view_restores_the_grid_once_unlocked()
+    {
+        if (mode() != "prompted")
+            QSKIP("needs a keyring that shows its prompts");
+        QVERIFY(unlock_keyring());
+        TempHome home;
+        QVERIFY(home.isValid());
+        const QString server = QStringLiteral("http://127.0.0.1:59");
+        settings::KeychainCredentialStore keyring(QString::fromUtf8(PLAYER_NAME));
+        QVERIFY(keyring.write_secret(settings::account_secret_name(server, "alice", "Home"), "pw")
+                    .ok());
+        QVERIFY(home.write_settings("{\"startupAction\": \"none\", \"xtreamAccounts\": ["
+            + account_json("Home", server, "alice")
+            + "], \"lastMultiView\": {\"layout_id\": \"2x2\", \"streams\": [{\"url\": \""
+            + server.toUtf8() + "/live/{xtream-account:Home}/1.ts\", \"name\": \"One\"}]}}"));
+        QVERIFY(lock_keyring());
+        RecordingPrompts prompts;
+        Prompts::install(&prompts);
+        auto uninstall = qScopeGuard([] { Prompts::install(nullptr); });
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto offered = [&] {
+            QMenu *view = menuclicks::open_bar_menu(window, "View");
+            const bool enabled = view && window._menu_bar->restore_multiview_action->isEnabled();
+            if (view)
+                view->close();
+            return enabled;
+        };
+        QVERIFY(unlock_prompt_shown());
+        QVERIFY(!offered());
+        QVERIFY(answer_unlock_prompt(true));
+        QTRY_VERIFY_WITH_TIMEOUT(window._multiview->saved_state().has_value(), LIMIT_MS);
+        QCOMPARE(window._multiview->saved_state()->streams.first().url,
+            server + "/live/alice/pw/1.ts");
+        QVERIFY(offered());
+        QVERIFY2(prompts.seen.isEmpty(), qPrintable(prompts.seen.join('#')));
+        window.close();
+    }
 };
 
 QTEST_MAIN(TestKeyringWindow)
