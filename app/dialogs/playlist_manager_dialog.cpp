@@ -7,6 +7,7 @@
 #include "failure_text.h"
 #include "form_fields.h"
 #include "password_words.h"
+#include "removed_account.h"
 #include "paths.h"
 #include "playlist_policy.h"
 #include "prompts.h"
@@ -726,10 +727,14 @@ void PlaylistManagerDialog::remove_xtream_account()
         != QMessageBox::Yes)
         return;
     Json kept = Json::array();
+    Json removed = Json::array();
     for (const Json &element : store_.get_list("xtreamAccounts"))
-        if (!(element.is_object() && settings::get_text(element, "name") == name))
-            kept.push_back(element);
+        (element.is_object() && settings::get_text(element, "name") == name ? removed : kept)
+            .push_back(element);
     store_.update_value("xtreamAccounts", kept);
+    // Nothing of it stays to be opened, saved or played again.
+    if (!settings::forget_removed_account(store_, name, removed).empty() && hooks_.account_removed)
+        hooks_.account_removed();
     load_xtream_accounts();
 }
 

@@ -73,6 +73,9 @@ public:
         // account and the copies of it take a changed password).
         std::function<void(const settings::Json &before, const settings::Json &after)>
             account_edited;
+        // A removed account's copies and addresses left the lists the window
+        // plays from.
+        std::function<void()> account_removed;
         // The open playlist's key, a download of a saved playlist's copy, the
         // age of a cached copy, and emptying the list when the open one goes.
         std::function<QString()> current_key;

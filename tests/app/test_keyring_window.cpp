@@ -10,7 +10,7 @@
 // whose unlock prompt is dismissed once the start-up waits for it is told
 // once, as at once; asked again from Manage Playlists it is waited for, and
 // what its prompt brings opens the account or is told; unlocked mid-run, it
-// lets View restore the last grid.
+// lets View restore the last grid. A removed account stays removed.
 
 #include "app_constants.h"
 #include "channels/channel_list_controller.h"
@@ -443,6 +443,86 @@ private slots:
         net::set_default_proxies(std::nullopt);
     }
 
+    // The account opened last is removed in Manage Playlists: its keyring
+    // entry goes, lastXtreamAccount no longer names it, its watch-later copy
+    // goes, and its favourite, still listed, no longer plays with the removed
+    // password but says the account is gone; the next start opens nothing
+    // and lists only the account kept. A last account an older file holds
+    // outside the saved ones is still opened, and saved, as before.
+    void removed_account_stays_removed()
+    {
+        if (mode() != "unlocked")
+            QSKIP("needs an unlocked keyring");
+        TempHome home;
+        QVERIFY(home.isValid());
+        const QString path = QDir(home.configDir()).filePath("config.json");
+        const QString server = QStringLiteral("http://127.0.0.1:18973");
+        const auto entries = [&] { return keyring_entries().filter(server); };
+        const QString home_entry = settings::account_secret_name(server, "alice", "Home");
+        const QString kept_entry = settings::account_secret_name(server, "bob", "Kept");
+        settings::KeychainCredentialStore keyring(QString::fromUtf8(PLAYER_NAME));
+        QVERIFY(keyring.write_secret(home_entry, "alice pw").ok());
+        QVERIFY(keyring.write_secret(kept_entry, "bob pw").ok());
+        const QString favourite = server + "/live/alice/***/7.ts";
+        QVERIFY(home.write_settings("{\"lastPlaylistType\": \"xtream\", \"lastXtreamAccount\": "
+            + account_json("Home", server, "alice") + ", \"xtreamAccounts\": ["
+            + account_json("Home", server, "alice") + ", " + account_json("Kept", server, "bob")
+            + "], \"favorites\": [{\"url\": \"" + favourite.toUtf8()
+            + "\", \"name\": \"Seven\", \"account\": \"Home\"}], \"watchLater\": [{\"key\": "
+              "\"movie:1\", \"type\": \"movie\", \"id\": \"1\", \"name\": \"Film\", \"account\": "
+            + account_json("Home", server, "alice") + "}]}"));
+        RecordingPrompts prompts;
+        Prompts::install(&prompts);
+        auto uninstall = qScopeGuard([] { Prompts::install(nullptr); });
+        {
+            MainWindow window;
+            window.show();
+            window._sources->schedule_startup_action();
+            QTRY_VERIFY_WITH_TIMEOUT(window._channel_list->state().xtream_mode, LIMIT_MS);
+            QCOMPARE(settings::playable_or_told(&window, *window._config_store, favourite),
+                std::optional<QString>(server + "/live/alice/alice%20pw/7.ts"));
+            open_manager(window, [&](PlaylistManagerDialog *d) {
+                select(d->xtream_list, "Home");
+                QTest::mouseClick(d->remove_xtream_button, Qt::LeftButton);
+            });
+            QTRY_COMPARE_WITH_TIMEOUT(entries(), QStringList { kept_entry }, LIMIT_MS);
+            prompts.seen.clear();
+            QCOMPARE(settings::playable_or_told(&window, *window._config_store, favourite),
+                std::nullopt);
+            QCOMPARE(prompts.seen,
+                QStringList { "Xtream API|The account 'Home' is no longer saved. Add it again in "
+                              "Manage Playlists to play this entry." });
+            window._config_store->flush_now();
+            const settings::Json doc = read_settings(path);
+            QCOMPARE(doc["lastXtreamAccount"], settings::Json::object());
+            QVERIFY(!doc["watchLater"][0].contains("account"));
+            QCOMPARE(doc["favorites"][0]["url"], settings::Json(favourite.toStdString()));
+            window.close();
+        }
+        {
+            MainWindow again;
+            again.show();
+            again._sources->schedule_startup_action();
+            QTRY_VERIFY_WITH_TIMEOUT(again._sources->startup_replayed(), LIMIT_MS);
+            QVERIFY(!again._channel_list->state().xtream_mode);
+            QTRY_COMPARE_WITH_TIMEOUT(again._xtream_controller->saved_accounts().size(), 1u, LIMIT_MS);
+            QCOMPARE(again._xtream_controller->saved_accounts()[0]["name"], settings::Json("Kept"));
+            QCOMPARE(entries(), QStringList { kept_entry });
+            again.close();
+        }
+        QVERIFY(home.write_settings("{\"lastPlaylistType\": \"xtream\", \"lastXtreamAccount\": "
+                                    "{\"name\": \"Older\", \"server\": \""
+            + server.toUtf8()
+            + "\", \"username\": \"carol\", \"password\": \"carol pw\"}, "
+              "\"xtreamAccounts\": ["
+            + account_json("Kept", server, "bob") + "]}"));
+        MainWindow older;
+        older.show();
+        older._sources->schedule_startup_action();
+        QTRY_VERIFY_WITH_TIMEOUT(older._channel_list->state().xtream_mode, LIMIT_MS);
+        QCOMPARE(older._xtream_controller->saved_accounts().size(), 2u);
+        older.close();
+    }
 
     // The last account's password cannot come from the keyring at start:
     // there is none, it holds no such entry, or it is locked (its unlock
@@ -641,7 +721,6 @@ private slots:
         window.close();
     }
 
-
     // The last grid's account waits for a locked keyring; once its prompt
     // is answered with the password, View offers the grid, as the layout
     // dialog does.
@@ -684,6 +763,7 @@ private slots:
         QVERIFY2(prompts.seen.isEmpty(), qPrintable(prompts.seen.join('#')));
         window.close();
     }
+
 };
 
 QTEST_MAIN(TestKeyringWindow)

@@ -4,9 +4,10 @@
 #   run_with_keyring.sh [--mode MODE] <test binary> [args...]
 # MODE is one of
 #   unlocked  gnome-keyring started and unlocked (the default);
-#   prompted  the same, with the X display for its prompts: a test that locks
-#             it sees its unlock prompt there, and answers or dismisses it
-#             (the keyring's password is in TARKEL_KEYRING_PASSWORD);
+#   prompted  the same, with an X display of its own for its prompts: a test
+#             that locks it sees its unlock prompt there, and answers or
+#             dismisses it with the keyboard, which no other test's window
+#             can take (the keyring's password is in TARKEL_KEYRING_PASSWORD);
 #   prompt    gnome-keyring without a keyring: the first write asks for a new
 #             keyring password on the X display, and nobody answers;
 #   none      a session bus that knows no Secret Service at all.
@@ -30,11 +31,16 @@ if [ "${1:-}" != "--inner" ]; then
             exec "$@"
         fi
     done
-    if [ "$mode" = prompted ] && ! command -v xdotool >/dev/null 2>&1; then
-        export TARKEL_KEYRING_UNAVAILABLE="xdotool is not installed"
-        exec "$@"
+    if [ "$mode" = prompted ]; then
+        for tool in xdotool xvfb-run; do
+            if ! command -v "$tool" >/dev/null 2>&1; then
+                export TARKEL_KEYRING_UNAVAILABLE="$tool is not installed"
+                exec "$@"
+            fi
+        done
+        exec xvfb-run -a dbus-run-session -- bash "$0" --mode "$mode" --inner "$@"
     fi
-    if { [ "$mode" = prompt ] || [ "$mode" = prompted ]; } && [ -z "${DISPLAY:-}" ]; then
+    if [ "$mode" = prompt ] && [ -z "${DISPLAY:-}" ]; then
         export TARKEL_KEYRING_UNAVAILABLE="no X display for the keyring's prompt"
         exec "$@"
     fi
