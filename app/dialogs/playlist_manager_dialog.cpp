@@ -780,10 +780,8 @@ void PlaylistManagerDialog::show_account_info(const QString &name)
     connection.user_agent = QString::fromLatin1(XTREAM_USER_AGENT);
     // The account's own proxy applies, as to every other request of it.
     connection.proxies = hooks_.entry_proxies(account);
-    xtream::XtreamRequest request
-        = xtream::prepare_request(connection, QString(), {}, INFO_TIMEOUT);
-    request.http.params.removeIf([](const auto &p) { return p.first == QLatin1String("action"); });
-    request.http.max_body = INFO_MAX_BYTES;
+    const xtream::XtreamRequest request
+        = xtream::account_request(connection, INFO_TIMEOUT, INFO_MAX_BYTES);
 
     auto *worker = new XtreamRequestThread(
         [request](const QString &, const QVariantMap &, const std::atomic<bool> &cancelled) {

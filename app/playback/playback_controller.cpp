@@ -561,6 +561,19 @@ void PlaybackController::on_playback_failed()
         return;
     }
     play_offline_video();
+    // The panel may have refused the account's password: only its own answer
+    // says so, and the clip's words then say it too.
+    if (!clip_failed && url && hooks_.check_login)
+        hooks_.check_login(*url, [this](const QString &account) {
+            if (!offline_playback_active_)
+                return;
+            hooks_.player()->set_caption(
+                tr_window(QT_TRANSLATE_NOOP("MainWindow", "This channel cannot be played right now")),
+                tr_window(QT_TRANSLATE_NOOP("MainWindow",
+                              "The server refused the password of the account '%1'. Enter it again "
+                              "with Edit in Manage Playlists."))
+                    .arg(account));
+        });
 }
 
 void PlaybackController::on_playback_ended(const QString &reason)

@@ -94,6 +94,10 @@ void limit_answer_time(net::HttpRequest &http, const QString &action);
 XtreamRequest prepare_request(const std::optional<AccountConnection> &account,
     const QString &action, const ExtraParams &extra = {}, double timeout = XTREAM_REQUEST_TIMEOUT);
 
+// The request of the account's own record (the player API without an
+// action): what the panel says of the login and the subscription.
+XtreamRequest account_request(const AccountConnection &account, double timeout, qint64 max_body);
+
 // The exchange: GET, status test, JSON decoding. Throws XtreamError with the
 // credentials masked. `cancel` ends a transfer early (the call then throws).
 Json perform_request(const XtreamRequest &request, const std::atomic<bool> *cancel = nullptr);
