@@ -567,8 +567,8 @@ void PlaybackController::on_playback_failed()
         hooks_.check_login(*url, [this](const QString &account) {
             if (!offline_playback_active_)
                 return;
-            hooks_.player()->set_caption(
-                tr_window(QT_TRANSLATE_NOOP("MainWindow", "This channel cannot be played right now")),
+            hooks_.player()->set_caption(tr_window(QT_TRANSLATE_NOOP("MainWindow",
+                                             "This channel cannot be played right now")),
                 tr_window(QT_TRANSLATE_NOOP("MainWindow",
                               "The server refused the password of the account '%1'. Enter it again "
                               "with Edit in Manage Playlists."))

@@ -150,7 +150,8 @@ public:
     // start: the panel is asked whether it still takes that login, and
     // `refused` gets the account's name where it says no. Nothing comes for
     // any other address or answer, nor for a check a newer one superseded.
-    void check_stream_login(const QString &url, std::function<void(const QString &account)> refused);
+    void check_stream_login(
+        const QString &url, std::function<void(const QString &account)> refused);
     bool login_check_running() const;
 
 private:

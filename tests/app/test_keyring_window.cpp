@@ -505,7 +505,8 @@ private slots:
             again._sources->schedule_startup_action();
             QTRY_VERIFY_WITH_TIMEOUT(again._sources->startup_replayed(), LIMIT_MS);
             QVERIFY(!again._channel_list->state().xtream_mode);
-            QTRY_COMPARE_WITH_TIMEOUT(again._xtream_controller->saved_accounts().size(), 1u, LIMIT_MS);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                again._xtream_controller->saved_accounts().size(), 1u, LIMIT_MS);
             QCOMPARE(again._xtream_controller->saved_accounts()[0]["name"], settings::Json("Kept"));
             QCOMPARE(entries(), QStringList { kept_entry });
             again.close();
@@ -568,8 +569,8 @@ private slots:
         if (lock) {
             settings::KeychainCredentialStore keyring(QString::fromUtf8(PLAYER_NAME));
             QVERIFY(keyring
-                        .write_secret(settings::account_secret_name(server, "alice", "Home"),
-                            "open sesame")
+                        .write_secret(
+                            settings::account_secret_name(server, "alice", "Home"), "open sesame")
                         .ok());
             QVERIFY(lock_keyring());
         }
@@ -623,8 +624,9 @@ private slots:
         QByteArray accounts;
         for (const char *letter : { "A", "B", "C" }) {
             const QString name = QLatin1String(letter);
-            QVERIFY(keyring.write_secret(settings::account_secret_name(server, "u" + name, name), "pw")
-                        .ok());
+            QVERIFY(
+                keyring.write_secret(settings::account_secret_name(server, "u" + name, name), "pw")
+                    .ok());
             accounts += (accounts.isEmpty() ? "" : ", ") + account_json(name, server, "u" + name);
         }
         QVERIFY(home.write_settings("{\"startupAction\": \"" + action.toUtf8()
@@ -676,7 +678,8 @@ private slots:
         const QString server = QStringLiteral("http://127.0.0.1:49");
         settings::KeychainCredentialStore keyring(QString::fromUtf8(PLAYER_NAME));
         QVERIFY(
-            keyring.write_secret(settings::account_secret_name(server, "alice", "Home"), "open sesame")
+            keyring
+                .write_secret(settings::account_secret_name(server, "alice", "Home"), "open sesame")
                 .ok());
         QVERIFY(home.write_settings("{\"startupAction\": \"none\", \"xtreamAccounts\": ["
             + account_json("Home", server, "alice") + "]}"));
@@ -757,13 +760,12 @@ private slots:
         QVERIFY(!offered());
         QVERIFY(answer_unlock_prompt(true));
         QTRY_VERIFY_WITH_TIMEOUT(window._multiview->saved_state().has_value(), LIMIT_MS);
-        QCOMPARE(window._multiview->saved_state()->streams.first().url,
-            server + "/live/alice/pw/1.ts");
+        QCOMPARE(
+            window._multiview->saved_state()->streams.first().url, server + "/live/alice/pw/1.ts");
         QVERIFY(offered());
         QVERIFY2(prompts.seen.isEmpty(), qPrintable(prompts.seen.join('#')));
         window.close();
     }
-
 };
 
 QTEST_MAIN(TestKeyringWindow)

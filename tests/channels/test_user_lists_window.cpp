@@ -634,8 +634,8 @@ private slots:
         QFETCH(QString, told);
         const Json account { { "name", "Acc" }, { "username", "joe" }, { "password", "" },
             { "server", "http://127.0.0.1:9" } };
-        QVERIFY(home_->write_settings(
-            settings::dump_json(Json { { "xtreamAccounts", saved ? Json::array({ account }) : Json::array() } })));
+        QVERIFY(home_->write_settings(settings::dump_json(
+            Json { { "xtreamAccounts", saved ? Json::array({ account }) : Json::array() } })));
         creds_->set_fail_reads(true);
         PinPromptsGuard guard;
         MainWindow w;
