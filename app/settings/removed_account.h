@@ -9,8 +9,9 @@
 // credential store. The entries of the lists stay: played, they ask for an
 // account as entries without one do.
 //
-// An address or entry store another saved account still needs is kept: two
-// accounts of one server and user name each keep their own.
+// An address, or an entry of the credential store, that another saved account
+// still needs is kept: two accounts of one server and user name each keep
+// their own.
 
 #include "config_json.h"
 
