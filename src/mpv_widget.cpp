@@ -667,6 +667,7 @@ void MPVWidget::set_caption(const QString &headline, const QString &detail)
             QStringLiteral("ass-events"), event, QString::number(qRound(w / scale)),
             QString::number(qRound(h / scale)) });
         _caption_shown = true;
+        _caption_text = headline + QLatin1Char('\n') + detail;
     } catch (const std::exception &e) {
         _debug(QStringLiteral("caption not shown: ") + QString::fromUtf8(e.what()));
     }

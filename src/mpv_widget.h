@@ -221,6 +221,8 @@ public:
     void set_caption(const QString &headline, const QString &detail);
     void clear_caption();
     bool has_caption() const { return _caption_shown; }
+    // The caption's headline and line under it, "\n" between; "" for none.
+    QString caption_text() const { return _caption_shown ? _caption_text : QString(); }
     // For an owner that loads into `player` itself: the next load's own
     // playlist entry confirms it (as after play(), without its start time-out).
     void rearm_start_detection(const QString &url);
@@ -287,6 +289,7 @@ public:
     // A filter was refused while the current start was in progress.
     std::atomic<bool> filter_refused_in_start { false };
     bool _caption_shown = false;
+    QString _caption_text;
     bool watermark_enabled = false;
     OptText watermark_path;
     // Filters switched on from the menus, in the order they were switched on

@@ -209,10 +209,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>كلمة مرور الحساب «%1» غير متاحة. أدخلها مرة أخرى عبر «تعديل» في إدارة قوائم التشغيل.</translation>
-    </message>
-    <message>
         <source>Light Mode</source>
         <translation>الوضع الفاتح</translation>
     </message>
@@ -2255,10 +2251,6 @@ Exit Multi-View to record.</source>
         <translation>تعذّر على مخزن بيانات الاعتماد في النظام حفظ كلمات المرور.</translation>
     </message>
     <message>
-        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
-        <translation>لا يعمل أي مخزن لبيانات الاعتماد على هذا النظام، لذا حُفظت كلمة مرور الحساب «%1» فقط حتى إغلاق Tarkel Player.</translation>
-    </message>
-    <message>
         <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
         <translation>مخزن بيانات الاعتماد في النظام مقفل، لذا تتعذّر قراءة كلمة مرور الحساب «%1».</translation>
     </message>
@@ -2285,6 +2277,58 @@ Exit Multi-View to record.</source>
     <message>
         <source>Unknown catalogue section: {kind}</source>
         <translation>قسم غير معروف في الكتالوج: {kind}</translation>
+    </message>
+    <message>
+        <source>The server refused the password of the account &apos;%1&apos;. Enter it again with Edit in Manage Playlists.</source>
+        <translation>رفض الخادم كلمة مرور الحساب «%1». أدخلها مرة أخرى عبر «تعديل» في إدارة قوائم التشغيل.</translation>
+    </message>
+    <message>
+        <source>Passwords Not Available</source>
+        <translation>كلمات المرور غير متاحة</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>يبقى مخزن بيانات الاعتماد في النظام مقفلاً لأن فتح قفله أُلغي، لذا لا يستطيع Tarkel Player قراءة كلمات المرور المحفوظة فيه.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot store passwords there.</source>
+        <translation>يبقى مخزن بيانات الاعتماد في النظام مقفلاً لأن فتح قفله أُلغي، لذا لا يستطيع Tarkel Player حفظ كلمات المرور فيه.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the password of the account &apos;%1&apos; is not available yet.</source>
+        <translation>لم يُجب مخزن بيانات الاعتماد في النظام بعد، لذا كلمة مرور الحساب «%1» غير متاحة بعد.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>لا يعمل أي مخزن لبيانات الاعتماد على هذا النظام، لذا تتعذّر قراءة كلمة مرور الحساب «%1».</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>يبقى مخزن بيانات الاعتماد في النظام مقفلاً لأن فتح قفله أُلغي، لذا تتعذّر قراءة كلمة مرور الحساب «%1».</translation>
+    </message>
+    <message>
+        <source>While the store stays locked, a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>ما دام المخزن مقفلاً، تُحفظ كلمة المرور التي تُدخل هنا فقط حتى إغلاق Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>A password entered here is kept only until Tarkel Player closes.</source>
+        <translation>كلمة المرور التي تُدخل هنا تُحفظ فقط حتى إغلاق Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
+        <translation>لم يعد الحساب «%1» محفوظاً. أضفه مرة أخرى في إدارة قوائم التشغيل لتشغيل هذا العنصر.</translation>
+    </message>
+    <message>
+        <source>Try again once it has answered.</source>
+        <translation>حاول مرة أخرى بعد أن يُجيب.</translation>
+    </message>
+    <message>
+        <source>Open the account in Manage Playlists to unlock the store.</source>
+        <translation>افتح الحساب في إدارة قوائم التشغيل لفتح قفل المخزن.</translation>
+    </message>
+    <message>
+        <source>Enter it again with Edit in Manage Playlists.</source>
+        <translation>أدخلها مرة أخرى عبر «تعديل» في إدارة قوائم التشغيل.</translation>
     </message>
 </context>
 <context>
@@ -2901,6 +2945,10 @@ Right-click to change</source>
     <message>
         <source>TV Guide</source>
         <translation>دليل التلفزيون</translation>
+    </message>
+    <message>
+        <source>Use Edit to enter it again.</source>
+        <translation>استخدم «تعديل» لإدخالها مرة أخرى.</translation>
     </message>
 </context>
 <context>

@@ -209,10 +209,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Das Passwort des Kontos „%1“ ist nicht verfügbar. Geben Sie es unter „Playlists verwalten“ mit „Bearbeiten“ erneut ein.</translation>
-    </message>
-    <message>
         <source>Light Mode</source>
         <translation>Heller Modus</translation>
     </message>
@@ -2255,10 +2251,6 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
         <translation>Der Passwortspeicher des Systems konnte keine Passwörter speichern.</translation>
     </message>
     <message>
-        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
-        <translation>Auf diesem System läuft kein Passwortspeicher, daher wurde das Passwort des Kontos „%1“ nur bis zum Beenden von Tarkel Player behalten.</translation>
-    </message>
-    <message>
         <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
         <translation>Der Passwortspeicher des Systems ist gesperrt, daher kann das Passwort des Kontos „%1“ nicht gelesen werden.</translation>
     </message>
@@ -2285,6 +2277,58 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
     <message>
         <source>Unknown catalogue section: {kind}</source>
         <translation>Unbekannter Katalogbereich: {kind}</translation>
+    </message>
+    <message>
+        <source>The server refused the password of the account &apos;%1&apos;. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Der Server hat das Passwort des Kontos „%1“ abgelehnt. Geben Sie es unter „Playlists verwalten“ mit „Bearbeiten“ erneut ein.</translation>
+    </message>
+    <message>
+        <source>Passwords Not Available</source>
+        <translation>Passwörter nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Der Passwortspeicher des Systems bleibt gesperrt, weil das Entsperren abgebrochen wurde, daher kann Tarkel Player die dort gespeicherten Passwörter nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot store passwords there.</source>
+        <translation>Der Passwortspeicher des Systems bleibt gesperrt, weil das Entsperren abgebrochen wurde, daher kann Tarkel Player dort keine Passwörter speichern.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the password of the account &apos;%1&apos; is not available yet.</source>
+        <translation>Der Passwortspeicher des Systems hat noch nicht geantwortet, daher ist das Passwort des Kontos „%1“ noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Auf diesem System läuft kein Passwortspeicher, daher kann das Passwort des Kontos „%1“ nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Der Passwortspeicher des Systems bleibt gesperrt, weil das Entsperren abgebrochen wurde, daher kann das Passwort des Kontos „%1“ nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>While the store stays locked, a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Solange der Speicher gesperrt bleibt, wird ein hier eingegebenes Passwort nur bis zum Beenden von Tarkel Player behalten.</translation>
+    </message>
+    <message>
+        <source>A password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Ein hier eingegebenes Passwort wird nur bis zum Beenden von Tarkel Player behalten.</translation>
+    </message>
+    <message>
+        <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
+        <translation>Das Konto „%1“ ist nicht mehr gespeichert. Fügen Sie es unter „Playlists verwalten“ erneut hinzu, um diesen Eintrag abzuspielen.</translation>
+    </message>
+    <message>
+        <source>Try again once it has answered.</source>
+        <translation>Versuchen Sie es erneut, sobald er geantwortet hat.</translation>
+    </message>
+    <message>
+        <source>Open the account in Manage Playlists to unlock the store.</source>
+        <translation>Öffnen Sie das Konto unter „Playlists verwalten“, um den Speicher zu entsperren.</translation>
+    </message>
+    <message>
+        <source>Enter it again with Edit in Manage Playlists.</source>
+        <translation>Geben Sie es unter „Playlists verwalten“ mit „Bearbeiten“ erneut ein.</translation>
     </message>
 </context>
 <context>
@@ -2901,6 +2945,10 @@ Rechtsklick zum Wechseln</translation>
     <message>
         <source>TV Guide</source>
         <translation>TV-Programm</translation>
+    </message>
+    <message>
+        <source>Use Edit to enter it again.</source>
+        <translation>Geben Sie es mit „Bearbeiten“ erneut ein.</translation>
     </message>
 </context>
 <context>

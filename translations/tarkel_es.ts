@@ -209,10 +209,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>La contraseña de la cuenta «%1» no está disponible. Introdúzcala de nuevo con Editar en Administrar listas.</translation>
-    </message>
-    <message>
         <source>Light Mode</source>
         <translation>Modo claro</translation>
     </message>
@@ -2255,10 +2251,6 @@ Salga de la vista múltiple para grabar.</translation>
         <translation>El almacén de credenciales del sistema no pudo guardar las contraseñas.</translation>
     </message>
     <message>
-        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
-        <translation>No hay ningún almacén de credenciales en ejecución en este sistema, por lo que la contraseña de la cuenta «%1» solo se conservó hasta que se cerró Tarkel Player.</translation>
-    </message>
-    <message>
         <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
         <translation>El almacén de credenciales del sistema está bloqueado, por lo que no se puede leer la contraseña de la cuenta «%1».</translation>
     </message>
@@ -2285,6 +2277,58 @@ Salga de la vista múltiple para grabar.</translation>
     <message>
         <source>Unknown catalogue section: {kind}</source>
         <translation>Sección del catálogo desconocida: {kind}</translation>
+    </message>
+    <message>
+        <source>The server refused the password of the account &apos;%1&apos;. Enter it again with Edit in Manage Playlists.</source>
+        <translation>El servidor rechazó la contraseña de la cuenta «%1». Introdúzcala de nuevo con Editar en Gestionar listas de reproducción.</translation>
+    </message>
+    <message>
+        <source>Passwords Not Available</source>
+        <translation>Contraseñas no disponibles</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>El almacén de credenciales del sistema sigue bloqueado porque se canceló su desbloqueo, por lo que Tarkel Player no puede leer las contraseñas guardadas allí.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot store passwords there.</source>
+        <translation>El almacén de credenciales del sistema sigue bloqueado porque se canceló su desbloqueo, por lo que Tarkel Player no puede guardar contraseñas allí.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the password of the account &apos;%1&apos; is not available yet.</source>
+        <translation>El almacén de credenciales del sistema aún no ha respondido, por lo que la contraseña de la cuenta «%1» todavía no está disponible.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>No hay ningún almacén de credenciales en funcionamiento en este sistema, por lo que no se puede leer la contraseña de la cuenta «%1».</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>El almacén de credenciales del sistema sigue bloqueado porque se canceló su desbloqueo, por lo que no se puede leer la contraseña de la cuenta «%1».</translation>
+    </message>
+    <message>
+        <source>While the store stays locked, a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Mientras el almacén siga bloqueado, una contraseña introducida aquí solo se conserva hasta que se cierre Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>A password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Una contraseña introducida aquí solo se conserva hasta que se cierre Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
+        <translation>La cuenta «%1» ya no está guardada. Añádala de nuevo en Gestionar listas de reproducción para reproducir esta entrada.</translation>
+    </message>
+    <message>
+        <source>Try again once it has answered.</source>
+        <translation>Vuelva a intentarlo cuando haya respondido.</translation>
+    </message>
+    <message>
+        <source>Open the account in Manage Playlists to unlock the store.</source>
+        <translation>Abra la cuenta en Gestionar listas de reproducción para desbloquear el almacén.</translation>
+    </message>
+    <message>
+        <source>Enter it again with Edit in Manage Playlists.</source>
+        <translation>Introdúzcala de nuevo con Editar en Gestionar listas de reproducción.</translation>
     </message>
 </context>
 <context>
@@ -2901,6 +2945,10 @@ Haga clic derecho para cambiarla</translation>
     <message>
         <source>TV Guide</source>
         <translation>Guía de TV</translation>
+    </message>
+    <message>
+        <source>Use Edit to enter it again.</source>
+        <translation>Use Editar para introducirla de nuevo.</translation>
     </message>
 </context>
 <context>

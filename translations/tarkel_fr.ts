@@ -209,10 +209,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Le mot de passe du compte « %1 » n&apos;est pas disponible. Saisissez-le à nouveau avec Modifier dans Gérer les listes.</translation>
-    </message>
-    <message>
         <source>Light Mode</source>
         <translation>Mode clair</translation>
     </message>
@@ -2255,10 +2251,6 @@ Quittez la multi-vue pour enregistrer.</translation>
         <translation>Le gestionnaire d&apos;identifiants du système n&apos;a pas pu enregistrer les mots de passe.</translation>
     </message>
     <message>
-        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
-        <translation>Aucun gestionnaire d&apos;identifiants ne fonctionne sur ce système ; le mot de passe du compte « %1 » n&apos;a donc été conservé que jusqu&apos;à la fermeture de Tarkel Player.</translation>
-    </message>
-    <message>
         <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
         <translation>Le gestionnaire d&apos;identifiants du système est verrouillé ; le mot de passe du compte « %1 » ne peut donc pas être lu.</translation>
     </message>
@@ -2285,6 +2277,58 @@ Quittez la multi-vue pour enregistrer.</translation>
     <message>
         <source>Unknown catalogue section: {kind}</source>
         <translation>Section du catalogue inconnue : {kind}</translation>
+    </message>
+    <message>
+        <source>The server refused the password of the account &apos;%1&apos;. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Le serveur a refusé le mot de passe du compte « %1 ». Saisissez-le à nouveau avec Modifier dans Gérer les listes de lecture.</translation>
+    </message>
+    <message>
+        <source>Passwords Not Available</source>
+        <translation>Mots de passe non disponibles</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système reste verrouillé, car son déverrouillage a été annulé ; Tarkel Player ne peut donc pas lire les mots de passe qui y sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot store passwords there.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système reste verrouillé, car son déverrouillage a été annulé ; Tarkel Player ne peut donc pas y enregistrer de mots de passe.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the password of the account &apos;%1&apos; is not available yet.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système n&apos;a pas encore répondu ; le mot de passe du compte « %1 » n&apos;est donc pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Aucun gestionnaire d&apos;identifiants ne fonctionne sur ce système ; le mot de passe du compte « %1 » ne peut donc pas être lu.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système reste verrouillé, car son déverrouillage a été annulé ; le mot de passe du compte « %1 » ne peut donc pas être lu.</translation>
+    </message>
+    <message>
+        <source>While the store stays locked, a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Tant que le gestionnaire reste verrouillé, un mot de passe saisi ici n&apos;est conservé que jusqu&apos;à la fermeture de Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>A password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Un mot de passe saisi ici n&apos;est conservé que jusqu&apos;à la fermeture de Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
+        <translation>Le compte « %1 » n&apos;est plus enregistré. Ajoutez-le à nouveau dans Gérer les listes de lecture pour lire cette entrée.</translation>
+    </message>
+    <message>
+        <source>Try again once it has answered.</source>
+        <translation>Réessayez dès qu&apos;il aura répondu.</translation>
+    </message>
+    <message>
+        <source>Open the account in Manage Playlists to unlock the store.</source>
+        <translation>Ouvrez le compte dans Gérer les listes de lecture pour déverrouiller le gestionnaire.</translation>
+    </message>
+    <message>
+        <source>Enter it again with Edit in Manage Playlists.</source>
+        <translation>Saisissez-le à nouveau avec Modifier dans Gérer les listes de lecture.</translation>
     </message>
 </context>
 <context>
@@ -2901,6 +2945,10 @@ Clic droit pour changer</translation>
     <message>
         <source>TV Guide</source>
         <translation>Guide TV</translation>
+    </message>
+    <message>
+        <source>Use Edit to enter it again.</source>
+        <translation>Utilisez Modifier pour le saisir à nouveau.</translation>
     </message>
 </context>
 <context>

@@ -209,10 +209,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>La password dell&apos;account «%1» non è disponibile. Inseriscila di nuovo con Modifica in Gestisci playlist.</translation>
-    </message>
-    <message>
         <source>Light Mode</source>
         <translation>Modalità chiara</translation>
     </message>
@@ -2255,10 +2251,6 @@ Esci dalla multivista per registrare.</translation>
         <translation>L&apos;archivio delle credenziali del sistema non è riuscito a memorizzare le password.</translation>
     </message>
     <message>
-        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
-        <translation>Su questo sistema non è in esecuzione alcun archivio delle credenziali, quindi la password dell&apos;account «%1» è stata conservata solo fino alla chiusura di Tarkel Player.</translation>
-    </message>
-    <message>
         <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
         <translation>L&apos;archivio delle credenziali del sistema è bloccato, quindi la password dell&apos;account «%1» non può essere letta.</translation>
     </message>
@@ -2285,6 +2277,58 @@ Esci dalla multivista per registrare.</translation>
     <message>
         <source>Unknown catalogue section: {kind}</source>
         <translation>Sezione del catalogo sconosciuta: {kind}</translation>
+    </message>
+    <message>
+        <source>The server refused the password of the account &apos;%1&apos;. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Il server ha rifiutato la password dell&apos;account «%1». Inseriscila di nuovo con Modifica in Gestisci playlist.</translation>
+    </message>
+    <message>
+        <source>Passwords Not Available</source>
+        <translation>Password non disponibili</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>L&apos;archivio delle credenziali del sistema resta bloccato perché lo sblocco è stato annullato, quindi Tarkel Player non può leggere le password salvate lì.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot store passwords there.</source>
+        <translation>L&apos;archivio delle credenziali del sistema resta bloccato perché lo sblocco è stato annullato, quindi Tarkel Player non può salvarvi password.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the password of the account &apos;%1&apos; is not available yet.</source>
+        <translation>L&apos;archivio delle credenziali del sistema non ha ancora risposto, quindi la password dell&apos;account «%1» non è ancora disponibile.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Su questo sistema non è in esecuzione alcun archivio delle credenziali, quindi la password dell&apos;account «%1» non può essere letta.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>L&apos;archivio delle credenziali del sistema resta bloccato perché lo sblocco è stato annullato, quindi la password dell&apos;account «%1» non può essere letta.</translation>
+    </message>
+    <message>
+        <source>While the store stays locked, a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Finché l&apos;archivio resta bloccato, una password inserita qui viene conservata solo fino alla chiusura di Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>A password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Una password inserita qui viene conservata solo fino alla chiusura di Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
+        <translation>L&apos;account «%1» non è più salvato. Aggiungilo di nuovo in Gestisci playlist per riprodurre questa voce.</translation>
+    </message>
+    <message>
+        <source>Try again once it has answered.</source>
+        <translation>Riprova quando avrà risposto.</translation>
+    </message>
+    <message>
+        <source>Open the account in Manage Playlists to unlock the store.</source>
+        <translation>Apri l&apos;account in Gestisci playlist per sbloccare l&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>Enter it again with Edit in Manage Playlists.</source>
+        <translation>Inseriscila di nuovo con Modifica in Gestisci playlist.</translation>
     </message>
 </context>
 <context>
@@ -2901,6 +2945,10 @@ Clic destro per cambiarlo</translation>
     <message>
         <source>TV Guide</source>
         <translation>Guida TV</translation>
+    </message>
+    <message>
+        <source>Use Edit to enter it again.</source>
+        <translation>Usa Modifica per inserirla di nuovo.</translation>
     </message>
 </context>
 <context>

@@ -209,10 +209,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Het wachtwoord van account ‘%1’ is niet beschikbaar. Voer het opnieuw in met Bewerken in Afspeellijsten beheren.</translation>
-    </message>
-    <message>
         <source>Light Mode</source>
         <translation>Lichte modus</translation>
     </message>
@@ -2255,10 +2251,6 @@ Sluit multiweergave af om op te nemen.</translation>
         <translation>De wachtwoordopslag van het systeem kon geen wachtwoorden opslaan.</translation>
     </message>
     <message>
-        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
-        <translation>Op dit systeem draait geen wachtwoordopslag, dus het wachtwoord van account ‘%1’ werd alleen bewaard tot Tarkel Player werd gesloten.</translation>
-    </message>
-    <message>
         <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
         <translation>De wachtwoordopslag van het systeem is vergrendeld, dus het wachtwoord van account ‘%1’ kan niet worden gelezen.</translation>
     </message>
@@ -2285,6 +2277,58 @@ Sluit multiweergave af om op te nemen.</translation>
     <message>
         <source>Unknown catalogue section: {kind}</source>
         <translation>Onbekende catalogussectie: {kind}</translation>
+    </message>
+    <message>
+        <source>The server refused the password of the account &apos;%1&apos;. Enter it again with Edit in Manage Playlists.</source>
+        <translation>De server heeft het wachtwoord van account ‘%1’ geweigerd. Voer het opnieuw in met Bewerken in Afspeellijsten beheren.</translation>
+    </message>
+    <message>
+        <source>Passwords Not Available</source>
+        <translation>Wachtwoorden niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>De wachtwoordopslag van het systeem blijft vergrendeld omdat het ontgrendelen is geannuleerd, dus Tarkel Player kan de daar opgeslagen wachtwoorden niet lezen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot store passwords there.</source>
+        <translation>De wachtwoordopslag van het systeem blijft vergrendeld omdat het ontgrendelen is geannuleerd, dus Tarkel Player kan daar geen wachtwoorden opslaan.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the password of the account &apos;%1&apos; is not available yet.</source>
+        <translation>De wachtwoordopslag van het systeem heeft nog niet geantwoord, dus het wachtwoord van account ‘%1’ is nog niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Er draait geen wachtwoordopslag op dit systeem, dus het wachtwoord van account ‘%1’ kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>De wachtwoordopslag van het systeem blijft vergrendeld omdat het ontgrendelen is geannuleerd, dus het wachtwoord van account ‘%1’ kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>While the store stays locked, a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Zolang de opslag vergrendeld blijft, wordt een hier ingevoerd wachtwoord alleen bewaard tot Tarkel Player sluit.</translation>
+    </message>
+    <message>
+        <source>A password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Een hier ingevoerd wachtwoord wordt alleen bewaard tot Tarkel Player sluit.</translation>
+    </message>
+    <message>
+        <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
+        <translation>Account ‘%1’ is niet meer opgeslagen. Voeg het opnieuw toe in Afspeellijsten beheren om dit item af te spelen.</translation>
+    </message>
+    <message>
+        <source>Try again once it has answered.</source>
+        <translation>Probeer het opnieuw zodra die heeft geantwoord.</translation>
+    </message>
+    <message>
+        <source>Open the account in Manage Playlists to unlock the store.</source>
+        <translation>Open het account in Afspeellijsten beheren om de opslag te ontgrendelen.</translation>
+    </message>
+    <message>
+        <source>Enter it again with Edit in Manage Playlists.</source>
+        <translation>Voer het opnieuw in met Bewerken in Afspeellijsten beheren.</translation>
     </message>
 </context>
 <context>
@@ -2901,6 +2945,10 @@ Klik met rechts om te wijzigen</translation>
     <message>
         <source>TV Guide</source>
         <translation>TV-gids</translation>
+    </message>
+    <message>
+        <source>Use Edit to enter it again.</source>
+        <translation>Gebruik Bewerken om het opnieuw in te voeren.</translation>
     </message>
 </context>
 <context>

@@ -209,10 +209,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Hasło konta „%1” jest niedostępne. Wpisz je ponownie przez Edytuj w Zarządzaj listami.</translation>
-    </message>
-    <message>
         <source>Light Mode</source>
         <translation>Tryb jasny</translation>
     </message>
@@ -2255,10 +2251,6 @@ Zamknij wielowidok, aby nagrywać.</translation>
         <translation>Systemowy magazyn poświadczeń nie mógł zapisać haseł.</translation>
     </message>
     <message>
-        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
-        <translation>W tym systemie nie działa żaden magazyn poświadczeń, więc hasło konta „%1” było przechowywane tylko do zamknięcia Tarkel Player.</translation>
-    </message>
-    <message>
         <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
         <translation>Systemowy magazyn poświadczeń jest zablokowany, więc nie można odczytać hasła konta „%1”.</translation>
     </message>
@@ -2285,6 +2277,58 @@ Zamknij wielowidok, aby nagrywać.</translation>
     <message>
         <source>Unknown catalogue section: {kind}</source>
         <translation>Nieznana sekcja katalogu: {kind}</translation>
+    </message>
+    <message>
+        <source>The server refused the password of the account &apos;%1&apos;. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Serwer odrzucił hasło konta „%1”. Wpisz je ponownie przez Edytuj w Zarządzaj listami odtwarzania.</translation>
+    </message>
+    <message>
+        <source>Passwords Not Available</source>
+        <translation>Hasła niedostępne</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Systemowy magazyn poświadczeń pozostaje zablokowany, ponieważ odblokowanie zostało anulowane, więc Tarkel Player nie może odczytać zapisanych w nim haseł.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot store passwords there.</source>
+        <translation>Systemowy magazyn poświadczeń pozostaje zablokowany, ponieważ odblokowanie zostało anulowane, więc Tarkel Player nie może zapisać w nim haseł.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the password of the account &apos;%1&apos; is not available yet.</source>
+        <translation>Systemowy magazyn poświadczeń jeszcze nie odpowiedział, więc hasło konta „%1” nie jest jeszcze dostępne.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>W tym systemie nie działa żaden magazyn poświadczeń, więc nie można odczytać hasła konta „%1”.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Systemowy magazyn poświadczeń pozostaje zablokowany, ponieważ odblokowanie zostało anulowane, więc nie można odczytać hasła konta „%1”.</translation>
+    </message>
+    <message>
+        <source>While the store stays locked, a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Dopóki magazyn pozostaje zablokowany, hasło wpisane tutaj zostanie zachowane tylko do zamknięcia Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>A password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Hasło wpisane tutaj zostanie zachowane tylko do zamknięcia Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
+        <translation>Konto „%1” nie jest już zapisane. Dodaj je ponownie w Zarządzaj listami odtwarzania, aby odtworzyć tę pozycję.</translation>
+    </message>
+    <message>
+        <source>Try again once it has answered.</source>
+        <translation>Spróbuj ponownie, gdy odpowie.</translation>
+    </message>
+    <message>
+        <source>Open the account in Manage Playlists to unlock the store.</source>
+        <translation>Otwórz konto w Zarządzaj listami odtwarzania, aby odblokować magazyn.</translation>
+    </message>
+    <message>
+        <source>Enter it again with Edit in Manage Playlists.</source>
+        <translation>Wpisz je ponownie przez Edytuj w Zarządzaj listami odtwarzania.</translation>
     </message>
 </context>
 <context>
@@ -2901,6 +2945,10 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     <message>
         <source>TV Guide</source>
         <translation>Przewodnik TV</translation>
+    </message>
+    <message>
+        <source>Use Edit to enter it again.</source>
+        <translation>Użyj Edytuj, aby wpisać je ponownie.</translation>
     </message>
 </context>
 <context>

@@ -209,10 +209,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>A senha da conta «%1» não está disponível. Introduza-a novamente com Editar em Gerir listas.</translation>
-    </message>
-    <message>
         <source>Light Mode</source>
         <translation>Modo claro</translation>
     </message>
@@ -2255,10 +2251,6 @@ Saia da vista múltipla para gravar.</translation>
         <translation>O armazenamento de credenciais do sistema não conseguiu guardar as senhas.</translation>
     </message>
     <message>
-        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
-        <translation>Nenhum armazenamento de credenciais está em execução neste sistema, por isso a senha da conta «%1» só foi mantida até o Tarkel Player ser fechado.</translation>
-    </message>
-    <message>
         <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
         <translation>O armazenamento de credenciais do sistema está bloqueado, por isso a senha da conta «%1» não pode ser lida.</translation>
     </message>
@@ -2285,6 +2277,58 @@ Saia da vista múltipla para gravar.</translation>
     <message>
         <source>Unknown catalogue section: {kind}</source>
         <translation>Secção do catálogo desconhecida: {kind}</translation>
+    </message>
+    <message>
+        <source>The server refused the password of the account &apos;%1&apos;. Enter it again with Edit in Manage Playlists.</source>
+        <translation>O servidor recusou a senha da conta «%1». Introduza-a novamente com Editar em Gerir listas de reprodução.</translation>
+    </message>
+    <message>
+        <source>Passwords Not Available</source>
+        <translation>Senhas não disponíveis</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>O armazenamento de credenciais do sistema continua bloqueado porque o desbloqueio foi cancelado, por isso o Tarkel Player não consegue ler as senhas guardadas lá.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot store passwords there.</source>
+        <translation>O armazenamento de credenciais do sistema continua bloqueado porque o desbloqueio foi cancelado, por isso o Tarkel Player não consegue guardar senhas lá.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the password of the account &apos;%1&apos; is not available yet.</source>
+        <translation>O armazenamento de credenciais do sistema ainda não respondeu, por isso a senha da conta «%1» ainda não está disponível.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Não há nenhum armazenamento de credenciais em execução neste sistema, por isso a senha da conta «%1» não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>O armazenamento de credenciais do sistema continua bloqueado porque o desbloqueio foi cancelado, por isso a senha da conta «%1» não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>While the store stays locked, a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Enquanto o armazenamento continuar bloqueado, uma senha introduzida aqui só é mantida até o Tarkel Player ser fechado.</translation>
+    </message>
+    <message>
+        <source>A password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Uma senha introduzida aqui só é mantida até o Tarkel Player ser fechado.</translation>
+    </message>
+    <message>
+        <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
+        <translation>A conta «%1» já não está guardada. Adicione-a novamente em Gerir listas de reprodução para reproduzir esta entrada.</translation>
+    </message>
+    <message>
+        <source>Try again once it has answered.</source>
+        <translation>Tente novamente quando ele tiver respondido.</translation>
+    </message>
+    <message>
+        <source>Open the account in Manage Playlists to unlock the store.</source>
+        <translation>Abra a conta em Gerir listas de reprodução para desbloquear o armazenamento.</translation>
+    </message>
+    <message>
+        <source>Enter it again with Edit in Manage Playlists.</source>
+        <translation>Introduza-a novamente com Editar em Gerir listas de reprodução.</translation>
     </message>
 </context>
 <context>
@@ -2901,6 +2945,10 @@ Clique com o botão direito para mudar</translation>
     <message>
         <source>TV Guide</source>
         <translation>Guia TV</translation>
+    </message>
+    <message>
+        <source>Use Edit to enter it again.</source>
+        <translation>Use Editar para introduzi-la novamente.</translation>
     </message>
 </context>
 <context>

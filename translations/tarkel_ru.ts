@@ -209,10 +209,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Пароль учётной записи «%1» недоступен. Введите его снова через «Изменить» в «Управление плейлистами».</translation>
-    </message>
-    <message>
         <source>Light Mode</source>
         <translation>Светлая тема</translation>
     </message>
@@ -2255,10 +2251,6 @@ Exit Multi-View to record.</source>
         <translation>Системное хранилище учётных данных не смогло сохранить пароли.</translation>
     </message>
     <message>
-        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
-        <translation>В этой системе не запущено хранилище учётных данных, поэтому пароль учётной записи «%1» хранился только до закрытия Tarkel Player.</translation>
-    </message>
-    <message>
         <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
         <translation>Системное хранилище учётных данных заблокировано, поэтому пароль учётной записи «%1» не удаётся прочитать.</translation>
     </message>
@@ -2285,6 +2277,58 @@ Exit Multi-View to record.</source>
     <message>
         <source>Unknown catalogue section: {kind}</source>
         <translation>Неизвестный раздел каталога: {kind}</translation>
+    </message>
+    <message>
+        <source>The server refused the password of the account &apos;%1&apos;. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Сервер отклонил пароль учётной записи «%1». Введите его снова через «Изменить» в «Управление плейлистами».</translation>
+    </message>
+    <message>
+        <source>Passwords Not Available</source>
+        <translation>Пароли недоступны</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Системное хранилище учётных данных остаётся заблокированным, так как разблокировка была отменена, поэтому Tarkel Player не может прочитать сохранённые в нём пароли.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot store passwords there.</source>
+        <translation>Системное хранилище учётных данных остаётся заблокированным, так как разблокировка была отменена, поэтому Tarkel Player не может сохранить в нём пароли.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the password of the account &apos;%1&apos; is not available yet.</source>
+        <translation>Системное хранилище учётных данных ещё не ответило, поэтому пароль учётной записи «%1» пока недоступен.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>В этой системе не работает хранилище учётных данных, поэтому пароль учётной записи «%1» не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Системное хранилище учётных данных остаётся заблокированным, так как разблокировка была отменена, поэтому пароль учётной записи «%1» не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>While the store stays locked, a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Пока хранилище остаётся заблокированным, введённый здесь пароль хранится только до закрытия Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>A password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Введённый здесь пароль хранится только до закрытия Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
+        <translation>Учётная запись «%1» больше не сохранена. Добавьте её снова в «Управление плейлистами», чтобы воспроизвести эту запись.</translation>
+    </message>
+    <message>
+        <source>Try again once it has answered.</source>
+        <translation>Повторите попытку, когда оно ответит.</translation>
+    </message>
+    <message>
+        <source>Open the account in Manage Playlists to unlock the store.</source>
+        <translation>Откройте учётную запись в «Управление плейлистами», чтобы разблокировать хранилище.</translation>
+    </message>
+    <message>
+        <source>Enter it again with Edit in Manage Playlists.</source>
+        <translation>Введите его снова через «Изменить» в «Управление плейлистами».</translation>
     </message>
 </context>
 <context>
@@ -2901,6 +2945,10 @@ Right-click to change</source>
     <message>
         <source>TV Guide</source>
         <translation>Телегид</translation>
+    </message>
+    <message>
+        <source>Use Edit to enter it again.</source>
+        <translation>Введите его снова через «Изменить».</translation>
     </message>
 </context>
 <context>

@@ -209,10 +209,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>“%1” hesabının parolası kullanılamıyor. Oynatma Listelerini Yönet içinde Düzenle ile yeniden girin.</translation>
-    </message>
-    <message>
         <source>Light Mode</source>
         <translation>Açık Mod</translation>
     </message>
@@ -2255,10 +2251,6 @@ Kayıt için çoklu görünümden çıkın.</translation>
         <translation>Sistemin kimlik bilgisi deposu parolaları saklayamadı.</translation>
     </message>
     <message>
-        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
-        <translation>Bu sistemde çalışan bir kimlik bilgisi deposu yok, bu yüzden “%1” hesabının parolası yalnızca Tarkel Player kapanana kadar tutuldu.</translation>
-    </message>
-    <message>
         <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
         <translation>Sistemin kimlik bilgisi deposu kilitli, bu yüzden “%1” hesabının parolası okunamıyor.</translation>
     </message>
@@ -2285,6 +2277,58 @@ Kayıt için çoklu görünümden çıkın.</translation>
     <message>
         <source>Unknown catalogue section: {kind}</source>
         <translation>Bilinmeyen katalog bölümü: {kind}</translation>
+    </message>
+    <message>
+        <source>The server refused the password of the account &apos;%1&apos;. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Sunucu “%1” hesabının parolasını reddetti. Oynatma Listelerini Yönet içinde Düzenle ile yeniden girin.</translation>
+    </message>
+    <message>
+        <source>Passwords Not Available</source>
+        <translation>Parolalar Kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Kilit açma iptal edildiği için sistemin kimlik bilgisi deposu kilitli kalıyor, bu yüzden Tarkel Player orada kayıtlı parolaları okuyamıyor.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot store passwords there.</source>
+        <translation>Kilit açma iptal edildiği için sistemin kimlik bilgisi deposu kilitli kalıyor, bu yüzden Tarkel Player oraya parola kaydedemiyor.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the password of the account &apos;%1&apos; is not available yet.</source>
+        <translation>Sistemin kimlik bilgisi deposu henüz yanıt vermedi, bu yüzden “%1” hesabının parolası henüz kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Bu sistemde çalışan bir kimlik bilgisi deposu yok, bu yüzden “%1” hesabının parolası okunamıyor.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Kilit açma iptal edildiği için sistemin kimlik bilgisi deposu kilitli kalıyor, bu yüzden “%1” hesabının parolası okunamıyor.</translation>
+    </message>
+    <message>
+        <source>While the store stays locked, a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Depo kilitli kaldığı sürece burada girilen bir parola yalnızca Tarkel Player kapanana kadar tutulur.</translation>
+    </message>
+    <message>
+        <source>A password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Burada girilen bir parola yalnızca Tarkel Player kapanana kadar tutulur.</translation>
+    </message>
+    <message>
+        <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
+        <translation>“%1” hesabı artık kayıtlı değil. Bu girişi oynatmak için hesabı Oynatma Listelerini Yönet içinde yeniden ekleyin.</translation>
+    </message>
+    <message>
+        <source>Try again once it has answered.</source>
+        <translation>Depo yanıt verdiğinde yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Open the account in Manage Playlists to unlock the store.</source>
+        <translation>Deponun kilidini açmak için hesabı Oynatma Listelerini Yönet içinde açın.</translation>
+    </message>
+    <message>
+        <source>Enter it again with Edit in Manage Playlists.</source>
+        <translation>Oynatma Listelerini Yönet içinde Düzenle ile yeniden girin.</translation>
     </message>
 </context>
 <context>
@@ -2901,6 +2945,10 @@ Değiştirmek için sağ tıklayın</translation>
     <message>
         <source>TV Guide</source>
         <translation>TV Rehberi</translation>
+    </message>
+    <message>
+        <source>Use Edit to enter it again.</source>
+        <translation>Yeniden girmek için Düzenle&apos;yi kullanın.</translation>
     </message>
 </context>
 <context>

@@ -209,10 +209,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>账户“%1”的密码不可用。请在“管理播放列表”中使用“编辑”重新输入。</translation>
-    </message>
-    <message>
         <source>Light Mode</source>
         <translation>浅色模式</translation>
     </message>
@@ -2255,10 +2251,6 @@ Exit Multi-View to record.</source>
         <translation>系统凭据存储无法存储密码。</translation>
     </message>
     <message>
-        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
-        <translation>此系统上没有运行凭据存储，因此账户“%1”的密码只保留到 Tarkel Player 关闭为止。</translation>
-    </message>
-    <message>
         <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
         <translation>系统凭据存储已锁定，因此无法读取账户“%1”的密码。</translation>
     </message>
@@ -2285,6 +2277,58 @@ Exit Multi-View to record.</source>
     <message>
         <source>Unknown catalogue section: {kind}</source>
         <translation>未知的目录分区：{kind}</translation>
+    </message>
+    <message>
+        <source>The server refused the password of the account &apos;%1&apos;. Enter it again with Edit in Manage Playlists.</source>
+        <translation>服务器拒绝了账户“%1”的密码。请在“管理播放列表”中使用“编辑”重新输入。</translation>
+    </message>
+    <message>
+        <source>Passwords Not Available</source>
+        <translation>密码不可用</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>由于解锁已取消，系统凭据存储仍处于锁定状态，因此 Tarkel Player 无法读取其中保存的密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot store passwords there.</source>
+        <translation>由于解锁已取消，系统凭据存储仍处于锁定状态，因此 Tarkel Player 无法在其中存储密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the password of the account &apos;%1&apos; is not available yet.</source>
+        <translation>系统凭据存储尚未响应，因此账户“%1”的密码暂不可用。</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>此系统上没有正在运行的凭据存储，因此无法读取账户“%1”的密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>由于解锁已取消，系统凭据存储仍处于锁定状态，因此无法读取账户“%1”的密码。</translation>
+    </message>
+    <message>
+        <source>While the store stays locked, a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>在存储保持锁定期间，在此输入的密码只保留到 Tarkel Player 关闭为止。</translation>
+    </message>
+    <message>
+        <source>A password entered here is kept only until Tarkel Player closes.</source>
+        <translation>在此输入的密码只保留到 Tarkel Player 关闭为止。</translation>
+    </message>
+    <message>
+        <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
+        <translation>账户“%1”已不再保存。请在“管理播放列表”中重新添加它以播放此条目。</translation>
+    </message>
+    <message>
+        <source>Try again once it has answered.</source>
+        <translation>请在其响应后重试。</translation>
+    </message>
+    <message>
+        <source>Open the account in Manage Playlists to unlock the store.</source>
+        <translation>请在“管理播放列表”中打开该账户以解锁存储。</translation>
+    </message>
+    <message>
+        <source>Enter it again with Edit in Manage Playlists.</source>
+        <translation>请在“管理播放列表”中使用“编辑”重新输入。</translation>
     </message>
 </context>
 <context>
@@ -2901,6 +2945,10 @@ Right-click to change</source>
     <message>
         <source>TV Guide</source>
         <translation>电视指南</translation>
+    </message>
+    <message>
+        <source>Use Edit to enter it again.</source>
+        <translation>请使用“编辑”重新输入。</translation>
     </message>
 </context>
 <context>

@@ -241,7 +241,7 @@ bool UserListsController::ensure_xtream_account_for_entry(const Json &entry)
     // absent): say what is missing and where to give it.
     if (password.isEmpty() && !server.isEmpty() && !username.isEmpty()) {
         settings::tell_password_missing(window_,
-            QCoreApplication::translate("MainWindow", "Watch Later"),
+            QCoreApplication::translate("MainWindow", "Watch Later"), store_, copy,
             name.isEmpty() ? server : name);
         return false;
     }

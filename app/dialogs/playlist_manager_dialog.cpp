@@ -7,10 +7,12 @@
 #include "debug.h"
 #include "failure_text.h"
 #include "form_fields.h"
+#include "password_words.h"
 #include "paths.h"
 #include "playlist_policy.h"
 #include "playlist_status.h"
 #include "prompts.h"
+#include "removed_account.h"
 #include "screen_fit.h"
 #include "small_widgets.h"
 #include "source_rules.h"
@@ -246,6 +248,11 @@ void PlaylistManagerDialog::load_playlists()
 
 void PlaylistManagerDialog::load_xtream_accounts()
 {
+    // The account selected stays so, with its mark or without it: the list
+    // is filled again whenever the credential store answers.
+    const QListWidgetItem *current = xtream_list->currentItem();
+    const std::optional<QString> selected
+        = current ? std::optional(account_row_name(current)) : std::nullopt;
     QStringList rows;
     for (const Json &account : xtream::get_xtream_accounts(store_.config())) {
         const QString name = settings::get_text(account, "name");
@@ -265,6 +272,11 @@ void PlaylistManagerDialog::load_xtream_accounts()
                            "it again."));
         xtream_list->addItem(row);
     }
+    for (int i = 0; selected && i < xtream_list->count(); ++i)
+        if (account_row_name(xtream_list->item(i)) == *selected) {
+            xtream_list->setCurrentRow(i);
+            break;
+        }
     _update_xtream_epg_status_label();
 }
 
@@ -291,12 +303,21 @@ void PlaylistManagerDialog::load_selected_xtream(QListWidgetItem *item)
 {
     if (!item)
         return;
-    const Json account = xtream::find_xtream_account(store_.config(), account_row_name(item));
+    const QString name = account_row_name(item);
+    const Json account = xtream::find_xtream_account(store_.config(), name);
     if (!account.is_object()) {
-        if (password_missing(store_.config(), account_row_name(item)))
-            tell_password_missing(tr("Xtream API"));
+        if (password_missing(store_.config(), name))
+            when_password_comes(name, tr("Xtream API"), [this, name] { open_saved_account(name); });
         return;
     }
+    open_saved_account(name);
+}
+
+void PlaylistManagerDialog::open_saved_account(const QString &name)
+{
+    const Json account = xtream::find_xtream_account(store_.config(), name);
+    if (!account.is_object())
+        return;
     hooks_.open_account(settings::get_text(account, "name"),
         settings::get_text(account, "username"), settings::get_text(account, "password"),
         settings::get_text(account, "server"));
@@ -661,20 +682,41 @@ void PlaylistManagerDialog::update_xtream_epg()
         = selected_or_warn(this, xtream_list, tr("Please select an account to update."));
     if (!current)
         return;
-    if (password_missing(store_.config(), account_row_name(current))) {
-        tell_password_missing(tr("TV Guide"));
+    const QString name = account_row_name(current);
+    if (password_missing(store_.config(), name)) {
+        when_password_comes(
+            name, tr("TV Guide"), [this, name] { hooks_.update_account_guide(name); });
         return;
     }
-    hooks_.update_account_guide(account_row_name(current));
+    hooks_.update_account_guide(name);
 }
 
-void PlaylistManagerDialog::tell_password_missing(const QString &title)
+void PlaylistManagerDialog::when_password_comes(
+    const QString &name, const QString &title, std::function<void()> then)
 {
-    // The store may answer now (a keyring unlocked since): the list loses
-    // the mark when it does.
+    // The store may answer now (a keyring that offers its unlock, or one
+    // unlocked since): the list loses the mark when it does. Nothing is said
+    // while it is being asked.
+    disconnect(password_wait_);
     store_.ask_secrets_again();
-    Prompts::current().warning(this, title,
-        tr("The password of this account is not available. Use Edit to enter it again."));
+    const auto settle = [this, name, title, then] {
+        if (!password_missing(store_.config(), name)) {
+            disconnect(password_wait_);
+            // Counted now; an account removed meanwhile does nothing.
+            if (xtream::find_xtream_account(store_.config(), name).is_object())
+                then();
+            return;
+        }
+        const auto answer = store_.password_answer(stored_account(store_.config(), name));
+        if (answer.kind == settings::CachedCredentialStore::Answer::Waiting)
+            return;
+        disconnect(password_wait_);
+        Prompts::current().warning(this, title,
+            settings::password_unavailable_text(answer, name) + QStringLiteral("\n\n")
+                + tr("Use Edit to enter it again."));
+    };
+    password_wait_ = connect(&store_, &settings::ConfigStore::secretsAnswered, this, settle);
+    settle();
 }
 
 void PlaylistManagerDialog::remove_xtream_account()
@@ -689,10 +731,14 @@ void PlaylistManagerDialog::remove_xtream_account()
         != QMessageBox::Yes)
         return;
     Json kept = Json::array();
+    Json removed = Json::array();
     for (const Json &element : store_.get_list("xtreamAccounts"))
-        if (!(element.is_object() && settings::get_text(element, "name") == name))
-            kept.push_back(element);
+        (element.is_object() && settings::get_text(element, "name") == name ? removed : kept)
+            .push_back(element);
     store_.update_value("xtreamAccounts", kept);
+    // Nothing of it stays to be opened, saved or played again.
+    if (!settings::forget_removed_account(store_, name, removed).empty() && hooks_.account_removed)
+        hooks_.account_removed();
     load_xtream_accounts();
 }
 
@@ -704,15 +750,22 @@ void PlaylistManagerDialog::show_xtream_info()
         = selected_or_warn(this, xtream_list, tr("Please select an account to view info."));
     if (!current)
         return;
-    const Json account = stored_account(store_.config(), account_row_name(current));
+    const QString name = account_row_name(current);
+    const Json account = stored_account(store_.config(), name);
     if (!account.is_object()) {
         Prompts::current().warning(this, tr("Not Found"), tr("Account not found."));
         return;
     }
-    if (password_missing(store_.config(), account_row_name(current))) {
-        tell_password_missing(tr("Xtream API"));
+    if (password_missing(store_.config(), name)) {
+        when_password_comes(name, tr("Xtream API"), [this, name] { show_account_info(name); });
         return;
     }
+    show_account_info(name);
+}
+
+void PlaylistManagerDialog::show_account_info(const QString &name)
+{
+    const Json account = stored_account(store_.config(), name);
     const QString server = xtream::normalize_xtream_server(settings::get_text(account, "server"));
     const QString username = textrules::strip(settings::get_text(account, "username"));
     const QString password = textrules::strip(settings::get_text(account, "password"));
@@ -731,10 +784,8 @@ void PlaylistManagerDialog::show_xtream_info()
     connection.user_agent = QString::fromLatin1(XTREAM_USER_AGENT);
     // The account's own proxy applies, as to every other request of it.
     connection.proxies = hooks_.entry_proxies(account);
-    xtream::XtreamRequest request
-        = xtream::prepare_request(connection, QString(), {}, INFO_TIMEOUT);
-    request.http.params.removeIf([](const auto &p) { return p.first == QLatin1String("action"); });
-    request.http.max_body = INFO_MAX_BYTES;
+    const xtream::XtreamRequest request
+        = xtream::account_request(connection, INFO_TIMEOUT, INFO_MAX_BYTES);
 
     auto *worker = new XtreamRequestThread(
         [request](const QString &, const QVariantMap &, const std::atomic<bool> &cancelled) {

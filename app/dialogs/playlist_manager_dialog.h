@@ -70,6 +70,9 @@ public:
         // account and the copies of it take a changed password).
         std::function<void(const settings::Json &before, const settings::Json &after)>
             account_edited;
+        // A removed account's copies and addresses left the lists the window
+        // plays from.
+        std::function<void()> account_removed;
         // The open playlist's key, a download of a saved playlist's copy, the
         // age of a cached copy, and emptying the list when the open one goes.
         std::function<QString()> current_key;
@@ -155,13 +158,18 @@ private:
     // `name` and, when given, every record named `old_name`.
     void store_account(const settings::Json &record, const QString &old_name = QString());
     void cancel_info_request();
-    // A box saying the account's password is missing; the credential store
-    // is asked again.
-    void tell_password_missing(const QString &title);
+    void open_saved_account(const QString &name);
+    void show_account_info(const QString &name);
+    // The account's password is missing: the credential store is asked
+    // again, and `then` runs once it gives the password back; an answer
+    // without it is told with its cause in a box titled `title`.
+    void when_password_comes(const QString &name, const QString &title, std::function<void()> then);
 
     settings::ConfigStore &store_;
     Hooks hooks_;
     QPointer<XtreamRequestThread> info_worker_;
+    // The wait of the last action asked for an account without its password.
+    QMetaObject::Connection password_wait_;
 };
 
 } // namespace dialogs

@@ -100,8 +100,12 @@ void MenuBar::build_view_menu(QMenuBar *bar)
         tv_guide_action, &QAction::triggered, this, [this] { hooks_.open_guide_for_current(); });
     tv_guide_action->setEnabled(hooks_.guide_available());
     viewMenu->addAction(tv_guide_action);
-    connect(viewMenu, &QMenu::aboutToShow, this,
-        [this] { tv_guide_action->setEnabled(hooks_.guide_available()); });
+    // The saved grid, likewise, can become playable while nothing is saved:
+    // its accounts' passwords come from a credential store unlocked later.
+    connect(viewMenu, &QMenu::aboutToShow, this, [this] {
+        tv_guide_action->setEnabled(hooks_.guide_available());
+        restore_multiview_action->setEnabled(hooks_.saved_grid());
+    });
     // Shared with the video's right-click menu too.
     global_tv_guide_action
         = new QAction(tr_window(QT_TRANSLATE_NOOP("MainWindow", "Global TV Guide")), window_);

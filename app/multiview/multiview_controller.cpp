@@ -863,7 +863,7 @@ void MultiviewController::pick_channel_for_cell(int cell_index)
             // A channel of a user list is a saved address: its account's
             // password is put back.
             const std::optional<QString> url
-                = settings::playable_or_told(&window_, store_->config(), picked);
+                = settings::playable_or_told(&window_, *store_, picked);
             if (!url || !grid_view)
                 return;
             if (const QString category = picker->selected_category(); !category.isEmpty())

@@ -169,7 +169,7 @@ void PlaybackController::play_channel(const QString &stored_url,
         return;
     // A saved entry's address gets its account's password back.
     const std::optional<QString> playable
-        = settings::playable_or_told(hooks_.video_area(), store_.config(), stored_url);
+        = settings::playable_or_told(hooks_.video_area(), store_, stored_url);
     if (!playable)
         return;
     const QString &url = *playable;
@@ -320,7 +320,7 @@ void PlaybackController::play_single_source(const QString &stored_source, const 
     const std::optional<QString> &entry_type, const settings::Json &epg_ctx)
 {
     const std::optional<QString> playable
-        = settings::playable_or_told(hooks_.video_area(), store_.config(), stored_source);
+        = settings::playable_or_told(hooks_.video_area(), store_, stored_source);
     if (!playable)
         return;
     const QString &source = *playable;
@@ -561,6 +561,19 @@ void PlaybackController::on_playback_failed()
         return;
     }
     play_offline_video();
+    // The panel may have refused the account's password: only its own answer
+    // says so, and the clip's words then say it too.
+    if (!clip_failed && url && hooks_.check_login)
+        hooks_.check_login(*url, [this](const QString &account) {
+            if (!offline_playback_active_)
+                return;
+            hooks_.player()->set_caption(tr_window(QT_TRANSLATE_NOOP("MainWindow",
+                                             "This channel cannot be played right now")),
+                tr_window(QT_TRANSLATE_NOOP("MainWindow",
+                              "The server refused the password of the account '%1'. Enter it again "
+                              "with Edit in Manage Playlists."))
+                    .arg(account));
+        });
 }
 
 void PlaybackController::on_playback_ended(const QString &reason)

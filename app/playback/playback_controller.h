@@ -95,6 +95,10 @@ struct PlaybackHooks
     std::function<bool(const QString &url, const QString &name)> play_in_grid;
     // The Xtream browser and its detail page.
     std::function<bool()> xtream_mode;
+    // A stream failed to start: `refused` gets the name of the account
+    // whose login its address carries once the panel says it refuses it.
+    std::function<void(const QString &url, std::function<void(const QString &account)> refused)>
+        check_login;
     std::function<const std::optional<settings::Json> &()> xtream_account;
     std::function<const settings::Json &()> detail_context;
     std::function<void()> show_detail_page;

@@ -35,6 +35,10 @@ ConfigController::ConfigController(
         store_, &ConfigStore::credentialStoreFailed, this,
         [this](CachedCredentialStore::Failure failure, CachedCredentialStore::Cause cause,
             const QString &detail) {
+            // The store reports one failure in a run: once the replay has
+            // told it, the report still on its way is that one.
+            if (failure_told_)
+                return;
             if (holding_failure_)
                 held_failure_ = Failure { failure, cause, detail };
             else
@@ -93,6 +97,7 @@ void ConfigController::release_store_failure(bool told_there)
     if (!holding_failure_)
         return;
     holding_failure_ = false;
+    failure_told_ = told_there;
     const std::optional<Failure> held = std::exchange(held_failure_, std::nullopt);
     if (held && !told_there)
         credential_store_failed(held->failure, held->cause, held->detail);
@@ -110,6 +115,7 @@ void ConfigController::credential_store_failed(CachedCredentialStore::Failure fa
     QString text;
     // Without a store there is nothing more to say than that.
     QString details = detail;
+    QString title = QCoreApplication::translate("MainWindow", "Passwords Not Stored");
     switch (failure) {
     case C::NoStore:
         details.clear();
@@ -122,11 +128,17 @@ void ConfigController::credential_store_failed(CachedCredentialStore::Failure fa
                 "kept only until Tarkel Player closes.");
         break;
     case C::ReadFailed:
+        title = QCoreApplication::translate("MainWindow", "Passwords Not Available");
         switch (cause) {
         case C::StoreLocked:
             text = QCoreApplication::translate("MainWindow",
                 "The system's credential store is locked, so Tarkel Player cannot read the "
                 "passwords saved there.");
+            break;
+        case C::UnlockCancelled:
+            text = QCoreApplication::translate("MainWindow",
+                "The system's credential store stays locked because its unlock was cancelled, so "
+                "Tarkel Player cannot read the passwords saved there.");
             break;
         case C::AccessDenied:
             text = QCoreApplication::translate("MainWindow",
@@ -150,6 +162,11 @@ void ConfigController::credential_store_failed(CachedCredentialStore::Failure fa
                 "The system's credential store is locked, so Tarkel Player cannot store "
                 "passwords there.");
             break;
+        case C::UnlockCancelled:
+            text = QCoreApplication::translate("MainWindow",
+                "The system's credential store stays locked because its unlock was cancelled, so "
+                "Tarkel Player cannot store passwords there.");
+            break;
         case C::AccessDenied:
             text = QCoreApplication::translate("MainWindow",
                 "The system's credential store refused access, so Tarkel Player cannot store "
@@ -165,8 +182,7 @@ void ConfigController::credential_store_failed(CachedCredentialStore::Failure fa
                 "MainWindow", "A password entered now is kept only until Tarkel Player closes.");
         break;
     }
-    Prompts::current().notice(
-        window_, QCoreApplication::translate("MainWindow", "Passwords Not Stored"), text, details);
+    Prompts::current().notice(window_, title, text, details);
 }
 
 } // namespace settings

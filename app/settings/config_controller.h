@@ -65,6 +65,7 @@ private:
     ConfigStore *store_ = nullptr;
     Hooks hooks_;
     bool holding_failure_ = false;
+    bool failure_told_ = false;
     std::optional<Failure> held_failure_;
 };
 

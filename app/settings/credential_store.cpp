@@ -217,12 +217,22 @@ struct CachedCredentialStore::State
     bool closing = false;
     bool dispatcher_started = false;
 
+    // Why a read failed, or what keeps the store from being asked.
+    struct Unread
+    {
+        Cause cause = OtherCause;
+        QString detail;
+    };
+
     // name -> the secret the store holds; an empty optional: it holds none.
     QHash<QString, std::optional<QString>> known;
     // Writes the store refused, and reads that failed (with how): not asked
     // again.
     QHash<QString, QString> refused;
-    QHash<QString, Result> unreadable;
+    QHash<QString, Unread> unreadable;
+    // The late failure that keeps the store paused: the answer of every name
+    // it was not asked for.
+    std::optional<Unread> paused_by;
     std::deque<Call> queue;
     // The waiting call of each name: a settings file with many addresses
     // asks for many names at once, and a scan of the queue for each would
@@ -280,11 +290,12 @@ struct CachedCredentialStore::State
             Qt::QueuedConnection);
     }
 
-    static Cause cause_of(const Result &r)
+    // `waited`: the answer came after the store had waited for its user.
+    static Cause cause_of(const Result &r, bool waited)
     {
         switch (r.status) {
         case S::Locked:
-            return StoreLocked;
+            return waited ? UnlockCancelled : StoreLocked;
         case S::Denied:
             return AccessDenied;
         default:
@@ -324,7 +335,7 @@ struct CachedCredentialStore::State
     }
 
     // Called with the mutex held. One log line per kind of failure.
-    void fail(Failure failure, const QString &what, const Result &r)
+    void fail(Failure failure, const QString &what, const Result &r, bool waited)
     {
         if (!logged_failures.contains(failure)) {
             logged_failures.insert(failure);
@@ -333,11 +344,11 @@ struct CachedCredentialStore::State
                 + "); passwords it did not take stay in memory, and in the settings file "
                   "where it already holds them");
         }
-        report(failure, cause_of(r), r.error);
+        report(failure, cause_of(r, waited), r.error);
     }
 
     // Called with the mutex held.
-    void note(const Call &call, const Result &r)
+    void note(const Call &call, const Result &r, bool waited = false)
     {
         if (r.status == S::Unavailable) {
             go_no_store(r.error);
@@ -358,8 +369,8 @@ struct CachedCredentialStore::State
                     queued.insert(again.name, &queue.back());
                 }
             } else {
-                unreadable.insert(call.name, r);
-                fail(ReadFailed, QStringLiteral("read"), r);
+                unreadable.insert(call.name, { cause_of(r, waited), r.error });
+                fail(ReadFailed, QStringLiteral("read"), r, waited);
             }
             break;
         case Call::Write:
@@ -368,7 +379,7 @@ struct CachedCredentialStore::State
                 refused.remove(call.name);
             } else {
                 refused.insert(call.name, call.secret);
-                fail(WriteFailed, QStringLiteral("write"), r);
+                fail(WriteFailed, QStringLiteral("write"), r, waited);
             }
             break;
         case Call::Delete:
@@ -387,18 +398,22 @@ struct CachedCredentialStore::State
     // after all (a keyring the user unlocked or created, a slow bus): what it
     // said counts. A success means the store is asked again for what is still
     // unknown; after a failure (a prompt the user dismissed) it waits to be
-    // asked again by the user.
+    // asked again by the user, and that failure is the answer for every name
+    // it was not asked for.
     void note_late(const Call &call, const Result &r)
     {
-        note(call, r);
+        note(call, r, true);
         pause_logged = false;
         if (r.status == S::Ok || r.status == S::NotFound) {
             paused = false;
+            paused_by.reset();
             unreadable.clear();
             platform::debug_print(
                 QStringLiteral("[Config] Credential store answered late; using it again"));
         } else if (no_store) {
             paused = false;
+        } else if (paused) {
+            paused_by = Unread { cause_of(r, true), r.error };
         }
         post_answered();
         changed.notify_all();
@@ -560,8 +575,12 @@ CachedCredentialStore::Answer CachedCredentialStore::answer(const QString &name)
         out.kind = Answer::NoStore;
     } else if (auto failed = st.unreadable.constFind(name); failed != st.unreadable.cend()) {
         out.kind = Answer::Failed;
-        out.cause = State::cause_of(*failed);
-        out.detail = failed->error;
+        out.cause = failed->cause;
+        out.detail = failed->detail;
+    } else if (st.paused_by) {
+        out.kind = Answer::Failed;
+        out.cause = st.paused_by->cause;
+        out.detail = st.paused_by->detail;
     }
     return out;
 }
@@ -588,10 +607,13 @@ void CachedCredentialStore::remove(const QString &name)
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
     State &st = *state_;
-    if (st.unavailable())
+    auto it = st.known.find(name);
+    if (it != st.known.end() && !*it)
         return;
-    auto it = st.known.constFind(name);
-    if (it != st.known.cend() && !*it)
+    // Nothing fills a password from it again while the removal is on its way.
+    if (it != st.known.end())
+        *it = std::nullopt;
+    if (st.unavailable())
         return;
     const Call call { Call::Delete, name, {} };
     if (st.in_flight && st.in_flight->same(call))
@@ -618,6 +640,7 @@ void CachedCredentialStore::ask_again()
     st.unreadable.clear();
     st.refused.clear();
     st.paused = false;
+    st.paused_by.reset();
     st.no_store = false;
     ++st.ask_again_count;
 }

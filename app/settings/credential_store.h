@@ -126,7 +126,9 @@ inline constexpr int CREDENTIAL_STORE_TIMEOUT_MS = 2000;
 // and reported once through storeFailed(), with their cause in a form the
 // program can put into words (the store's own text only as a detail); a
 // read that failed is not asked again unless ask_again() says so (the user
-// acts on what it left missing).
+// acts on what it left missing). A late answer that is a failure (an unlock
+// prompt dismissed) leaves the store unasked: every name still unknown then
+// has that failure for its answer.
 class CachedCredentialStore : public QObject
 {
     Q_OBJECT
@@ -142,6 +144,9 @@ public:
     enum Cause {
         OtherCause,
         StoreLocked,
+        // Locked after the store had waited for its user: its unlock prompt
+        // was dismissed.
+        UnlockCancelled,
         AccessDenied,
     };
     Q_ENUM(Cause)
@@ -153,7 +158,9 @@ public:
             Held,
             Absent, // the store holds no such entry
             NoStore,
-            Failed, // the read failed; `cause` and `detail` say how
+            // The read failed, or the store is not asked any more after a
+            // failure; `cause` and `detail` say how.
+            Failed,
         };
         Kind kind = Waiting;
         Cause cause = OtherCause;
@@ -178,7 +185,8 @@ public:
     // already, refused it before or cannot be reached.
     void store(const QString &name, const QString &secret);
     // Removes the entry in the background, unless the store is known not to
-    // hold it or cannot be reached.
+    // hold it or cannot be reached. Either way this run no longer uses what
+    // it held.
     void remove(const QString &name);
     // The names the store is known to hold an entry under.
     QStringList held_names() const;

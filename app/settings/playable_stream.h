@@ -2,7 +2,8 @@
 
 // A stored stream address made playable for the window: the password of its
 // account put back (config_stream_urls.h), or the user told in words whose
-// password is missing instead of the panel being asked with a masked address.
+// password is missing and why instead of the panel being asked with a
+// masked address.
 
 #include "config_json.h"
 
@@ -14,14 +15,20 @@ class QWidget;
 
 namespace settings {
 
+class ConfigStore;
+
 // The address to play, copy, record or show: playable_stream_url's (without
 // `account_name`, the account the stored entry of that address names), or
 // none once the user has been told, over `parent`, whose password is missing.
-std::optional<QString> playable_or_told(
-    QWidget *parent, const Json &doc, const QString &url, const QString &account_name = QString());
+std::optional<QString> playable_or_told(QWidget *parent, const ConfigStore &store,
+    const QString &url, const QString &account_name = QString());
 
 // Tells the user, over `parent` in a box titled `title`, that the password of
-// `account` is not available and where to give it again.
-void tell_password_missing(QWidget *parent, const QString &title, const QString &account);
+// the account `name` is not available, why (what the credential store
+// answered about `account`'s password), and what to do: an account no
+// longer saved (none given, or none of that name among the saved accounts)
+// is to be added again.
+void tell_password_missing(QWidget *parent, const QString &title, const ConfigStore &store,
+    const Json *account, const QString &name);
 
 } // namespace settings

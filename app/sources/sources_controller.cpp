@@ -4,6 +4,7 @@
 #include "config_stream_urls.h"
 #include "config_values.h"
 #include "debug.h"
+#include "password_words.h"
 #include "paths.h"
 #include "playlist_cache.h"
 #include "playlist_header.h"
@@ -236,6 +237,7 @@ void SourcesController::run_startup_action()
 
 void SourcesController::run_startup_step()
 {
+    startup_replayed_ = true;
     const StartupStep step
         = decide_startup_step(normalise_startup_action(current.startup_action), store_.config());
     switch (step.kind) {
@@ -309,7 +311,6 @@ void SourcesController::ask_password_once_known(const Json &account)
 void SourcesController::ask_password(const Json &account)
 {
     using A = settings::CachedCredentialStore::Answer;
-    using C = settings::CachedCredentialStore;
     // Opened meanwhile, or the password came after all.
     if (!account_wait_) {
         release_store_failure(false);
@@ -319,38 +320,10 @@ void SourcesController::ask_password(const Json &account)
     QString name = settings::get_text(account, "name");
     if (name.isEmpty())
         name = settings::get_text(account, "server");
-    QString why;
-    switch (answer.kind) {
-    case A::NoStore:
-        why = QCoreApplication::translate("MainWindow",
-            "No credential store is running on this system, so the password of the account "
-            "'%1' was kept only until Tarkel Player closed.");
-        break;
-    case A::Failed:
-        switch (answer.cause) {
-        case C::StoreLocked:
-            why = QCoreApplication::translate("MainWindow",
-                "The system's credential store is locked, so the password of the account '%1' "
-                "cannot be read.");
-            break;
-        case C::AccessDenied:
-            why = QCoreApplication::translate("MainWindow",
-                "The system's credential store refused access to the password of the account "
-                "'%1'.");
-            break;
-        case C::OtherCause:
-            why = QCoreApplication::translate("MainWindow",
-                "The system's credential store could not read the password of the account '%1'.");
-            break;
-        }
-        break;
-    default:
-        why = QCoreApplication::translate(
-            "MainWindow", "The system's credential store holds no password for the account '%1'.");
-        break;
-    }
-    const QString text = why.arg(name) + QStringLiteral("\n\n")
+    QString text = settings::password_unavailable_text(answer, name) + QStringLiteral("\n\n")
         + QCoreApplication::translate("MainWindow", "Enter the password to open the account now.");
+    if (const QString kept = settings::typed_password_note(answer); !kept.isEmpty())
+        text += QLatin1Char(' ') + kept;
     bool ok = false;
     const QString password = textrules::strip(Prompts::current().get_password(
         window_, QCoreApplication::translate("MainWindow", "Password Needed"), text, &ok));

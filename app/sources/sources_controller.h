@@ -127,6 +127,8 @@ public:
     // The cache prune and the replay, after the window is shown.
     void schedule_startup_action();
     void run_startup_action();
+    // The replay has run (and may be waiting for the last account's password).
+    bool startup_replayed() const { return startup_replayed_; }
 
 private:
     // The last account is opened once the credential store gives its
@@ -143,6 +145,7 @@ private:
     QMetaObject::Connection account_wait_;
     QMetaObject::Connection account_edit_wait_;
     bool password_asked_ = false;
+    bool startup_replayed_ = false;
     bool holding_store_failure_ = false;
     QWidget *window_;
     settings::ConfigStore &store_;

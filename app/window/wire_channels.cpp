@@ -183,7 +183,7 @@ void MainWindow::_wire_channels()
               return _xtream_controller->build_url(kind, id, extension);
           };
     row_menu.playable_url = [this](const QString &url) {
-        return settings::playable_or_told(this, _config_store->config(), url);
+        return settings::playable_or_told(this, *_config_store, url);
     };
     row_menu.open_guide = [this](const QVariantMap &row_meta, const QString &display_name) {
         _guide_display->open_xtream_item(row_meta, display_name);

@@ -105,6 +105,10 @@ void MainWindow::_wire_playback()
     play.xtream_account = [this]() -> const std::optional<settings::Json> & {
         return _xtream_controller->account();
     };
+    play.check_login
+        = [this](const QString &url, std::function<void(const QString &account)> refused) {
+              _xtream_controller->check_stream_login(url, std::move(refused));
+          };
     play.detail_context = [this]() -> const settings::Json & { return _detail->context(); };
     play.show_detail_page = [this] { _show_detail_page(); };
     play.file_needs_reopening = [this](const QString &source) {

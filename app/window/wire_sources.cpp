@@ -164,6 +164,7 @@ void MainWindow::_wire_sources()
         if (!changed.empty())
             _take_stored_user_lists();
     };
+    manager.account_removed = [this] { _take_stored_user_lists(); };
     manager.current_key = [this] { return _sources->current.key; };
     manager.refresh_playlist = [this](const QString &url, const QString &name) {
         _sources->loader()->_start_playlist_refresh(url, name, false);

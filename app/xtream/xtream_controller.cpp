@@ -2,12 +2,14 @@
 
 #include "channels/sidebar_rows.h"
 #include "config_store.h"
+#include "config_stream_urls.h"
 #include "config_values.h"
 #include "debug.h"
 #include "failure_text.h"
 #include "guide_sources.h"
 #include "json_variant.h"
 #include "prompts.h"
+#include "request_line.h"
 #include "text_rules.h"
 #include "xtream_accounts.h"
 #include "xtream_browser.h"
@@ -38,6 +40,7 @@ XtreamController::XtreamController(
     , state_(state)
     , hooks_(std::move(hooks))
     , browser_(new XtreamBrowser(this))
+    , login_checks_(new RequestLine(this))
 {
     qRegisterMetaType<CategoryList>();
     qRegisterMetaType<ItemList>();
@@ -105,6 +108,40 @@ QString XtreamController::build_url(
     const QString section = stream_section(kind);
     debug_print(QStringLiteral("Xtream ") + section + QStringLiteral(" URL: ") + url);
     return url;
+}
+
+void XtreamController::check_stream_login(
+    const QString &url, std::function<void(const QString &account)> refused)
+{
+    // An earlier check does not speak for this failure.
+    const quint64 token = login_checks_->supersede();
+    const settings::StreamLogins logins(store_.config());
+    const auto parts = logins.split(url);
+    const Json *account = parts ? logins.carrier(*parts) : nullptr;
+    if (!account)
+        return;
+    AccountConnection c;
+    c.server = normalize_server(text_of(*account, "server"));
+    c.username = textrules::strip(text_of(*account, "username"));
+    c.password = text_of(*account, "password");
+    c.user_agent = hooks_.user_agent(*account);
+    c.proxies = hooks_.proxies(*account);
+    QString name = text_of(*account, "name");
+    if (name.isEmpty())
+        name = c.server;
+    login_checks_->start(
+        token, QString(),
+        [c](const std::atomic<bool> &cancelled) { return QVariant(login_refused(c, &cancelled)); },
+        [name, refused = std::move(refused)](const QVariant &answer) {
+            if (answer.toBool())
+                refused(name);
+        },
+        [](const QString &) {});
+}
+
+bool XtreamController::login_check_running() const
+{
+    return login_checks_->request_in_flight();
 }
 
 // --- saved accounts ------------------------------------------------------------

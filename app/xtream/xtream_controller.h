@@ -35,6 +35,7 @@ class ConfigStore;
 namespace xtream {
 
 class XtreamBrowser;
+class RequestLine;
 
 class XtreamController : public QObject
 {
@@ -145,6 +146,14 @@ public:
     void redisplay_items();
     void show_search_results(const QString &text);
 
+    // A stream address that carries a saved account's login failed to
+    // start: the panel is asked whether it still takes that login, and
+    // `refused` gets the account's name where it says no. Nothing comes for
+    // any other address or answer, nor for a check a newer one superseded.
+    void check_stream_login(
+        const QString &url, std::function<void(const QString &account)> refused);
+    bool login_check_running() const;
+
 private:
     // Runs a catalogue request off the interface thread behind the loading
     // overlay; `read` turns the answer into the result on the worker, `apply`
@@ -159,6 +168,7 @@ private:
     ListState state_;
     Hooks hooks_;
     XtreamBrowser *browser_;
+    RequestLine *login_checks_;
 };
 
 } // namespace xtream

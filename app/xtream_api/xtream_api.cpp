@@ -232,6 +232,14 @@ XtreamRequest prepare_request(const std::optional<AccountConnection> &account,
     return r;
 }
 
+XtreamRequest account_request(const AccountConnection &account, double timeout, qint64 max_body)
+{
+    XtreamRequest r = prepare_request(account, QString(), {}, timeout);
+    r.http.params.removeIf([](const auto &p) { return p.first == QLatin1String("action"); });
+    r.http.max_body = max_body;
+    return r;
+}
+
 net::HttpResponse fetch_answer(const XtreamRequest &request, const std::atomic<bool> *cancel)
 {
     platform::debug_print(request_log_line(request.http.url, request.http.params));

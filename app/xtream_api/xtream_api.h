@@ -98,6 +98,10 @@ XtreamRequest prepare_request(const std::optional<AccountConnection> &account,
 // in the interface's language.
 XtreamError no_account_error();
 
+// The request of the account's own record (the player API without an
+// action): what the panel says of the login and the subscription.
+XtreamRequest account_request(const AccountConnection &account, double timeout, qint64 max_body);
+
 // The exchange: GET, status test, JSON decoding. Throws XtreamError with the
 // credentials masked. `cancel` ends a transfer early (the call then throws).
 Json perform_request(const XtreamRequest &request, const std::atomic<bool> *cancel = nullptr);

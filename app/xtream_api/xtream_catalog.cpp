@@ -1,6 +1,7 @@
 #include "xtream_catalog.h"
 
 #include "config_values.h"
+#include "http_client.h"
 #include "json_variant.h"
 #include "list_sort.h"
 #include "text_caps.h"
@@ -126,6 +127,33 @@ void check_refusal(const Json &answer)
         "The server refused this account (user_info auth %1): check the user name, the "
         "password and the subscription.")
                           .arg(auth->is_null() ? QStringLiteral("null") : value_text(*auth)));
+}
+
+namespace {
+// The account's record is small; a panel slower than this tells nothing.
+constexpr double LOGIN_CHECK_TIMEOUT = 10.0;
+constexpr qint64 LOGIN_CHECK_MAX_BYTES = 1 << 20;
+} // namespace
+
+bool login_refused(const AccountConnection &account, const std::atomic<bool> *cancel)
+{
+    net::HttpRequest http
+        = account_request(account, LOGIN_CHECK_TIMEOUT, LOGIN_CHECK_MAX_BYTES).http;
+    http.cancel = cancel;
+    Json answer;
+    try {
+        answer = decode_answer(net::http_get(http));
+    } catch (const net::HttpError &e) {
+        return e.kind == net::HttpErrorKind::Status && e.status == 401;
+    } catch (const std::exception &) {
+        return false;
+    }
+    try {
+        check_refusal(answer);
+    } catch (const XtreamError &) {
+        return true;
+    }
+    return false;
 }
 
 // What there are too many of, with %1 for the cap.

@@ -50,6 +50,11 @@ QVariant scalar_variant(const Json &value);
 // was expected: throws XtreamError naming the refusal. Anything else passes.
 void check_refusal(const Json &answer);
 
+// Asks the panel whether it still takes the login of `account`: true only
+// where it says no, with an answer check_refusal refuses or with 401
+// Unauthorized. Any other answer, and a failure, tell nothing: false.
+bool login_refused(const AccountConnection &account, const std::atomic<bool> *cancel = nullptr);
+
 struct XtreamCategory
 {
     QString id; // never empty

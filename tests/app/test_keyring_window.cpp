@@ -5,8 +5,12 @@
 // told so in plain words; an unlocked one takes the password and the file
 // gets "", keeps one entry per account through adds, edits and removals, and
 // is used when it answers only after the start-up wait; without a keyring,
-// or with a locked one, the start-up asks for the last account's password by
-// its name, saying why in words.
+// with a locked one or one without the entry, the start-up asks for the last
+// account's password by its name, saying why in words. A locked keyring
+// whose unlock prompt is dismissed once the start-up waits for it is told
+// once, as at once; asked again from Manage Playlists it is waited for, and
+// what its prompt brings opens the account or is told; unlocked mid-run, it
+// lets View restore the last grid. A removed account stays removed.
 
 #include "app_constants.h"
 #include "channels/channel_list_controller.h"
@@ -16,7 +20,11 @@
 #include "http_client.h"
 #include "keychain_store.h"
 #include "main_window.h"
+#include "menu_bar.h"
+#include "menu_clicks.h"
+#include "multiview_controller.h"
 #include "network_model.h"
+#include "playable_stream.h"
 #include "playlist_manager_dialog.h"
 #include "prompts.h"
 #include "sources_controller.h"
@@ -30,6 +38,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -97,6 +106,72 @@ QStringList keyring_entries()
     return names;
 }
 
+// Locks the keyring's login collection, as a screen lock or a timer would.
+bool lock_keyring()
+{
+    QProcess lock;
+    lock.start(QStringLiteral("dbus-send"),
+        { "--session", "--print-reply", "--dest=org.freedesktop.secrets",
+            "/org/freedesktop/secrets", "org.freedesktop.Secret.Service.Lock",
+            "array:objpath:/org/freedesktop/secrets/collection/login" });
+    return lock.waitForFinished(LIMIT_MS) && lock.exitCode() == 0;
+}
+
+bool xdotool(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    return p.waitForFinished(LIMIT_MS) && p.exitCode() == 0;
+}
+
+// Waits until the keyring's own unlock prompt is shown on the display.
+bool unlock_prompt_shown()
+{
+    return xdotool({ "search", "--sync", "--onlyvisible", "--name", "Unlock Login Keyring" });
+}
+
+// Answers the shown prompt as its user would: the keyring's password and
+// Return, or Escape for its Cancel. The prompt holds the keyboard.
+bool answer_unlock_prompt(bool unlock)
+{
+    if (!unlock)
+        return xdotool({ "key", "Escape" });
+    return xdotool({ "type", qEnvironmentVariable("TARKEL_KEYRING_PASSWORD") })
+        && xdotool({ "key", "Return" });
+}
+
+bool keyring_locked()
+{
+    QProcess ask;
+    ask.start(QStringLiteral("dbus-send"),
+        { "--session", "--print-reply", "--dest=org.freedesktop.secrets",
+            "/org/freedesktop/secrets/collection/login", "org.freedesktop.DBus.Properties.Get",
+            "string:org.freedesktop.Secret.Collection", "string:Locked" });
+    return ask.waitForFinished(LIMIT_MS) && ask.readAllStandardOutput().contains("boolean true");
+}
+
+// A test before may have left the keyring locked: a read unlocks it through
+// its prompt, answered with its password.
+bool unlock_keyring()
+{
+    if (!keyring_locked())
+        return true;
+    QProcess read;
+    // Only a read that finds a locked entry asks for the unlock.
+    read.start(QStringLiteral("secret-tool"),
+        { QStringLiteral("lookup"), QStringLiteral("server"), QString::fromUtf8(PLAYER_NAME) });
+    return unlock_prompt_shown() && answer_unlock_prompt(true) && read.waitForFinished(LIMIT_MS)
+        && !keyring_locked();
+}
+
+QByteArray account_json(const QString &name, const QString &server, const QString &user)
+{
+    return QStringLiteral("{\"name\": \"%1\", \"server\": \"%2\", \"username\": \"%3\", "
+                          "\"password\": \"\"}")
+        .arg(name, server, user)
+        .toUtf8();
+}
+
 void click_ok(QDialog *d)
 {
     d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
@@ -107,6 +182,15 @@ void select(QListWidget *list, const QString &text)
     const auto found = list->findItems(text, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(text));
     list->setCurrentItem(found.first());
+}
+
+void double_click(QListWidget *list, const QString &text)
+{
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    const QPoint at = list->visualItemRect(found.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
 // Fills the account form that `button` opens and presses OK.
@@ -153,6 +237,8 @@ private slots:
 
     void password_in_clear_survives_any_keyring()
     {
+        if (mode() == "prompted")
+            QSKIP("runs without a display for the prompts");
         TempHome home;
         QVERIFY(home.isValid());
         const QString path = QDir(home.configDir()).filePath("config.json");
@@ -224,6 +310,8 @@ private slots:
     // hold its password.
     void new_account_reaches_the_file()
     {
+        if (mode() == "prompted")
+            QSKIP("runs without a display for the prompts");
         TempHome home;
         QVERIFY(home.isValid());
         QVERIFY(home.write_settings("{\"startupAction\": \"none\"}"));
@@ -355,40 +443,136 @@ private slots:
         net::set_default_proxies(std::nullopt);
     }
 
-    // The last account's password cannot come from the keyring at start:
-    // there is none, or it is locked (its unlock prompt cannot be shown
-    // here, so it answers as if it held nothing). The start-up names the
-    // account and says why in words, and the password given opens it.
-    // Last: a locked keyring stays locked for the rest of the run.
-    void startup_names_what_keeps_the_last_account_closed()
+    // The account opened last is removed in Manage Playlists: its keyring
+    // entry goes, lastXtreamAccount no longer names it, its watch-later copy
+    // goes, and its favourite, still listed, no longer plays with the removed
+    // password but says the account is gone; the next start opens nothing
+    // and lists only the account kept. A last account an older file holds
+    // outside the saved ones is still opened, and saved, as before.
+    void removed_account_stays_removed()
     {
-        if (mode() == "prompt")
-            QSKIP("a keyring waiting for its user is asked nothing meanwhile");
+        if (mode() != "unlocked")
+            QSKIP("needs an unlocked keyring");
         TempHome home;
         QVERIFY(home.isValid());
-        const QByteArray account = "{\"name\": \"Home\", \"server\": \"http://127.0.0.1:9\", "
-                                   "\"username\": \"alice\", \"password\": \"\"}";
+        const QString path = QDir(home.configDir()).filePath("config.json");
+        const QString server = QStringLiteral("http://127.0.0.1:18973");
+        const auto entries = [&] { return keyring_entries().filter(server); };
+        const QString home_entry = settings::account_secret_name(server, "alice", "Home");
+        const QString kept_entry = settings::account_secret_name(server, "bob", "Kept");
+        settings::KeychainCredentialStore keyring(QString::fromUtf8(PLAYER_NAME));
+        QVERIFY(keyring.write_secret(home_entry, "alice pw").ok());
+        QVERIFY(keyring.write_secret(kept_entry, "bob pw").ok());
+        const QString favourite = server + "/live/alice/***/7.ts";
+        QVERIFY(home.write_settings("{\"lastPlaylistType\": \"xtream\", \"lastXtreamAccount\": "
+            + account_json("Home", server, "alice") + ", \"xtreamAccounts\": ["
+            + account_json("Home", server, "alice") + ", " + account_json("Kept", server, "bob")
+            + "], \"favorites\": [{\"url\": \"" + favourite.toUtf8()
+            + "\", \"name\": \"Seven\", \"account\": \"Home\"}], \"watchLater\": [{\"key\": "
+              "\"movie:1\", \"type\": \"movie\", \"id\": \"1\", \"name\": \"Film\", \"account\": "
+            + account_json("Home", server, "alice") + "}]}"));
+        RecordingPrompts prompts;
+        Prompts::install(&prompts);
+        auto uninstall = qScopeGuard([] { Prompts::install(nullptr); });
+        {
+            MainWindow window;
+            window.show();
+            window._sources->schedule_startup_action();
+            QTRY_VERIFY_WITH_TIMEOUT(window._channel_list->state().xtream_mode, LIMIT_MS);
+            QCOMPARE(settings::playable_or_told(&window, *window._config_store, favourite),
+                std::optional<QString>(server + "/live/alice/alice%20pw/7.ts"));
+            open_manager(window, [&](PlaylistManagerDialog *d) {
+                select(d->xtream_list, "Home");
+                QTest::mouseClick(d->remove_xtream_button, Qt::LeftButton);
+            });
+            QTRY_COMPARE_WITH_TIMEOUT(entries(), QStringList { kept_entry }, LIMIT_MS);
+            prompts.seen.clear();
+            QCOMPARE(settings::playable_or_told(&window, *window._config_store, favourite),
+                std::nullopt);
+            QCOMPARE(prompts.seen,
+                QStringList { "Xtream API|The account 'Home' is no longer saved. Add it again in "
+                              "Manage Playlists to play this entry." });
+            window._config_store->flush_now();
+            const settings::Json doc = read_settings(path);
+            QCOMPARE(doc["lastXtreamAccount"], settings::Json::object());
+            QVERIFY(!doc["watchLater"][0].contains("account"));
+            QCOMPARE(doc["favorites"][0]["url"], settings::Json(favourite.toStdString()));
+            window.close();
+        }
+        {
+            MainWindow again;
+            again.show();
+            again._sources->schedule_startup_action();
+            QTRY_VERIFY_WITH_TIMEOUT(again._sources->startup_replayed(), LIMIT_MS);
+            QVERIFY(!again._channel_list->state().xtream_mode);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                again._xtream_controller->saved_accounts().size(), 1u, LIMIT_MS);
+            QCOMPARE(again._xtream_controller->saved_accounts()[0]["name"], settings::Json("Kept"));
+            QCOMPARE(entries(), QStringList { kept_entry });
+            again.close();
+        }
+        QVERIFY(home.write_settings("{\"lastPlaylistType\": \"xtream\", \"lastXtreamAccount\": "
+                                    "{\"name\": \"Older\", \"server\": \""
+            + server.toUtf8()
+            + "\", \"username\": \"carol\", \"password\": \"carol pw\"}, "
+              "\"xtreamAccounts\": ["
+            + account_json("Kept", server, "bob") + "]}"));
+        MainWindow older;
+        older.show();
+        older._sources->schedule_startup_action();
+        QTRY_VERIFY_WITH_TIMEOUT(older._channel_list->state().xtream_mode, LIMIT_MS);
+        QCOMPARE(older._xtream_controller->saved_accounts().size(), 2u);
+        older.close();
+    }
+
+    // The last account's password cannot come from the keyring at start:
+    // there is none, it holds no such entry, or it is locked (its unlock
+    // prompt cannot be shown here, so it answers as if it held nothing).
+    // The start-up names the account and says why in words, what becomes of
+    // a password typed there, and the password given opens it.
+    // Last: a locked keyring stays locked for the rest of the run.
+    void startup_names_what_keeps_the_last_account_closed_data()
+    {
+        QTest::addColumn<QString>("keyring"); // the mode the row needs
+        QTest::addColumn<bool>("lock");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("not running")
+            << "none" << false
+            << "No credential store is running on this system, so the password of the account "
+               "'Home' cannot be read.\n\nEnter the password to open the account now. A "
+               "password entered here is kept only until Tarkel Player closes.";
+        QTest::newRow("no entry")
+            << "unlocked" << false
+            << "The system's credential store holds no password for the account "
+               "'Home'.\n\nEnter the password to open the account now.";
+        // Its write fails too: the password typed is for this run.
+        QTest::newRow("locked")
+            << "unlocked" << true
+            << "The system's credential store is locked, so the password of the account 'Home' "
+               "cannot be read.\n\nEnter the password to open the account now. While the store "
+               "stays locked, a password entered here is kept only until Tarkel Player closes.";
+    }
+    void startup_names_what_keeps_the_last_account_closed()
+    {
+        QFETCH(QString, keyring);
+        QFETCH(bool, lock);
+        QFETCH(QString, told);
+        if (mode() != keyring)
+            QSKIP("needs another keyring");
+        TempHome home;
+        QVERIFY(home.isValid());
+        // A port of its own per row: the keyring keeps what a row wrote.
+        const QString server = QStringLiteral("http://127.0.0.1:%1").arg(lock ? 19 : 29);
+        const QByteArray account = account_json("Home", server, "alice");
         QVERIFY(home.write_settings("{\"lastPlaylistType\": \"xtream\", \"lastXtreamAccount\": "
             + account + ", \"xtreamAccounts\": [" + account + "]}"));
-        QString reason = QStringLiteral("No credential store is running on this system, so the "
-                                        "password of the account 'Home' was kept only until "
-                                        "Tarkel Player closed.");
-        if (mode() == "unlocked") {
+        if (lock) {
             settings::KeychainCredentialStore keyring(QString::fromUtf8(PLAYER_NAME));
             QVERIFY(keyring
                         .write_secret(
-                            settings::account_secret_name("http://127.0.0.1:9", "alice", "Home"),
-                            "open sesame")
+                            settings::account_secret_name(server, "alice", "Home"), "open sesame")
                         .ok());
-            QProcess lock;
-            lock.start(QStringLiteral("dbus-send"),
-                { "--session", "--print-reply", "--dest=org.freedesktop.secrets",
-                    "/org/freedesktop/secrets", "org.freedesktop.Secret.Service.Lock",
-                    "array:objpath:/org/freedesktop/secrets/collection/login" });
-            QVERIFY(lock.waitForFinished(LIMIT_MS));
-            QCOMPARE(lock.exitCode(), 0);
-            reason = QStringLiteral("The system's credential store is locked, so the password "
-                                    "of the account 'Home' cannot be read.");
+            QVERIFY(lock_keyring());
         }
         RecordingPrompts prompts;
         prompts.password = QStringLiteral("open sesame");
@@ -399,11 +583,187 @@ private slots:
         window._sources->schedule_startup_action();
         QTRY_VERIFY_WITH_TIMEOUT(window._channel_list->state().xtream_mode, LIMIT_MS);
         // One box, in words; the store's own text stays out of it.
-        QCOMPARE(prompts.seen,
-            QStringList {
-                "Password Needed|" + reason + "\n\nEnter the password to open the account now." });
+        QCOMPARE(prompts.seen, QStringList { "Password Needed|" + told });
         QCOMPARE(window._xtream_controller->saved_accounts()[0]["password"],
             settings::Json("open sesame"));
+        window.close();
+    }
+
+    // Three saved accounts, the last source one of them, the keyring locked:
+    // its unlock prompt is dismissed only once the start-up waits for it.
+    // The late answer is told as one that came in time: once, naming the
+    // cause (and, for the last playlist, the account).
+    void unlock_cancelled_once_the_start_up_waits_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("last playlist")
+            << "lastPlaylist"
+            << "Password Needed|The system's credential store stays locked because its unlock "
+               "was cancelled, so the password of the account 'C' cannot be read.\n\nEnter the "
+               "password to open the account now. While the store stays locked, a password "
+               "entered here is kept only until Tarkel Player closes.";
+        QTest::newRow("last multi-view")
+            << "lastMultiView"
+            << "Passwords Not Available|The system's credential store stays locked because its "
+               "unlock was cancelled, so Tarkel Player cannot read the passwords saved "
+               "there.\n\nAccounts whose password is missing are marked in Manage Playlists; "
+               "opening one there asks the store again.";
+    }
+    void unlock_cancelled_once_the_start_up_waits()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, told);
+        if (mode() != "prompted")
+            QSKIP("needs a keyring that shows its prompts");
+        QVERIFY(unlock_keyring());
+        TempHome home;
+        QVERIFY(home.isValid());
+        const QString server = QStringLiteral("http://127.0.0.1:39");
+        settings::KeychainCredentialStore keyring(QString::fromUtf8(PLAYER_NAME));
+        QByteArray accounts;
+        for (const char *letter : { "A", "B", "C" }) {
+            const QString name = QLatin1String(letter);
+            QVERIFY(
+                keyring.write_secret(settings::account_secret_name(server, "u" + name, name), "pw")
+                    .ok());
+            accounts += (accounts.isEmpty() ? "" : ", ") + account_json(name, server, "u" + name);
+        }
+        QVERIFY(home.write_settings("{\"startupAction\": \"" + action.toUtf8()
+            + "\", \"lastPlaylistType\": \"xtream\", \"lastXtreamAccount\": "
+            + account_json("C", server, "uC") + ", \"xtreamAccounts\": [" + accounts
+            + "], \"lastMultiView\": {\"layout_id\": \"2x2\", \"streams\": [{\"url\": \""
+            + server.toUtf8() + "/live/{xtream-account:C}/1.ts\", \"name\": \"One\"}]}}"));
+        QVERIFY(lock_keyring());
+        RecordingPrompts prompts;
+        Prompts::install(&prompts);
+        auto uninstall = qScopeGuard([] { Prompts::install(nullptr); });
+        MainWindow window;
+        window.show();
+        window._sources->schedule_startup_action();
+        QVERIFY(unlock_prompt_shown());
+        QTRY_VERIFY_WITH_TIMEOUT(window._sources->startup_replayed(), LIMIT_MS);
+        // The keyring waits for its user: nothing is told meanwhile.
+        QVERIFY(window._config_store->credentials()->unavailable());
+        QVERIFY2(prompts.seen.isEmpty(), qPrintable(prompts.seen.join('#')));
+        QVERIFY(answer_unlock_prompt(false));
+        QTRY_VERIFY_WITH_TIMEOUT(!prompts.seen.isEmpty(), LIMIT_MS);
+        // Nothing more once the store's answers are in.
+        QTRY_VERIFY_WITH_TIMEOUT(!window._config_store->credentials()->busy(), LIMIT_MS);
+        QCoreApplication::processEvents();
+        QCOMPARE(prompts.seen, QStringList { told });
+        QVERIFY(!window._channel_list->state().xtream_mode);
+        window.close();
+    }
+
+    // The keyring locked at start and its prompt dismissed: the account is
+    // marked. A double-click on it in Manage Playlists asks the keyring
+    // again, which shows its prompt, and says nothing while it waits, also
+    // past the store's own wait; the password the unlock brings opens the
+    // account, a cancel is told with its cause.
+    void locked_store_asked_from_manage_playlists_data()
+    {
+        QTest::addColumn<bool>("unlock");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("unlocked") << true;
+    }
+    void locked_store_asked_from_manage_playlists()
+    {
+        QFETCH(bool, unlock);
+        if (mode() != "prompted")
+            QSKIP("needs a keyring that shows its prompts");
+        QVERIFY(unlock_keyring());
+        TempHome home;
+        QVERIFY(home.isValid());
+        const QString server = QStringLiteral("http://127.0.0.1:49");
+        settings::KeychainCredentialStore keyring(QString::fromUtf8(PLAYER_NAME));
+        QVERIFY(
+            keyring
+                .write_secret(settings::account_secret_name(server, "alice", "Home"), "open sesame")
+                .ok());
+        QVERIFY(home.write_settings("{\"startupAction\": \"none\", \"xtreamAccounts\": ["
+            + account_json("Home", server, "alice") + "]}"));
+        QVERIFY(lock_keyring());
+        RecordingPrompts prompts;
+        Prompts::install(&prompts);
+        auto uninstall = qScopeGuard([] { Prompts::install(nullptr); });
+        MainWindow window;
+        window.show();
+        QVERIFY(unlock_prompt_shown());
+        QVERIFY(answer_unlock_prompt(false));
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.seen.size(), 1, LIMIT_MS);
+        QVERIFY2(prompts.seen.first().startsWith("Passwords Not Available|"),
+            qPrintable(prompts.seen.first()));
+        QStringList told_while_asked;
+        open_manager(window, [&](PlaylistManagerDialog *d) {
+            double_click(d->xtream_list, "Home (password needed)");
+            QVERIFY(unlock_prompt_shown());
+            // Past the store's own wait: the keyring waits for its user.
+            QTRY_VERIFY_WITH_TIMEOUT(window._config_store->credentials()->unavailable(), LIMIT_MS);
+            told_while_asked = prompts.seen;
+            QVERIFY(answer_unlock_prompt(unlock));
+            if (unlock)
+                QTRY_VERIFY_WITH_TIMEOUT(!d->isVisible(), LIMIT_MS);
+            else
+                QTRY_COMPARE_WITH_TIMEOUT(prompts.seen.size(), 2, LIMIT_MS);
+        });
+        QCOMPARE(told_while_asked.size(), 1);
+        if (unlock) {
+            QTRY_VERIFY(window._channel_list->state().xtream_mode);
+            QCOMPARE(window._xtream_controller->saved_accounts()[0]["password"],
+                settings::Json("open sesame"));
+            QCOMPARE(prompts.seen.size(), 1);
+        } else {
+            QCOMPARE(prompts.seen.last(),
+                QStringLiteral(
+                    "Xtream API|The system's credential store stays locked because its unlock "
+                    "was cancelled, so the password of the account 'Home' cannot be "
+                    "read.\n\nUse Edit to enter it again."));
+            QVERIFY(!window._channel_list->state().xtream_mode);
+        }
+        window.close();
+    }
+
+    // The last grid's account waits for a locked keyring; once its prompt
+    // is answered with the password, View offers the grid, as the layout
+    // dialog does.
+    void view_restores_the_grid_once_unlocked()
+    {
+        if (mode() != "prompted")
+            QSKIP("needs a keyring that shows its prompts");
+        QVERIFY(unlock_keyring());
+        TempHome home;
+        QVERIFY(home.isValid());
+        const QString server = QStringLiteral("http://127.0.0.1:59");
+        settings::KeychainCredentialStore keyring(QString::fromUtf8(PLAYER_NAME));
+        QVERIFY(keyring.write_secret(settings::account_secret_name(server, "alice", "Home"), "pw")
+                    .ok());
+        QVERIFY(home.write_settings("{\"startupAction\": \"none\", \"xtreamAccounts\": ["
+            + account_json("Home", server, "alice")
+            + "], \"lastMultiView\": {\"layout_id\": \"2x2\", \"streams\": [{\"url\": \""
+            + server.toUtf8() + "/live/{xtream-account:Home}/1.ts\", \"name\": \"One\"}]}}"));
+        QVERIFY(lock_keyring());
+        RecordingPrompts prompts;
+        Prompts::install(&prompts);
+        auto uninstall = qScopeGuard([] { Prompts::install(nullptr); });
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto offered = [&] {
+            QMenu *view = menuclicks::open_bar_menu(window, "View");
+            const bool enabled = view && window._menu_bar->restore_multiview_action->isEnabled();
+            if (view)
+                view->close();
+            return enabled;
+        };
+        QVERIFY(unlock_prompt_shown());
+        QVERIFY(!offered());
+        QVERIFY(answer_unlock_prompt(true));
+        QTRY_VERIFY_WITH_TIMEOUT(window._multiview->saved_state().has_value(), LIMIT_MS);
+        QCOMPARE(
+            window._multiview->saved_state()->streams.first().url, server + "/live/alice/pw/1.ts");
+        QVERIFY(offered());
+        QVERIFY2(prompts.seen.isEmpty(), qPrintable(prompts.seen.join('#')));
         window.close();
     }
 };

@@ -138,7 +138,7 @@ void TestMainWindow::closing_takes_an_open_box_with_it()
     const auto shown_notice = []() -> QMessageBox * {
         for (QWidget *top : QApplication::topLevelWidgets())
             if (auto *box = qobject_cast<QMessageBox *>(top);
-                box && box->isVisible() && box->windowTitle() == "Passwords Not Stored")
+                box && box->isVisible() && box->windowTitle() == "Passwords Not Available")
                 return box;
         return nullptr;
     };

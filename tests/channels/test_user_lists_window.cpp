@@ -676,20 +676,40 @@ private slots:
     }
 
     // A watch-later entry whose account's password the credential store did
-    // not give back says so instead of opening the account without it.
+    // not give back says so, and why, instead of opening the account without
+    // it; one of an account no longer saved says that Edit cannot help.
+    void watch_later_entry_without_its_password_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("saved, the store locked")
+            << true
+            << "warning|Watch Later|The system's credential store is locked, so the password of "
+               "the account 'Acc' cannot be read.\n\nOpen the account in Manage Playlists to "
+               "unlock the store.";
+        QTest::newRow("no longer saved")
+            << false
+            << "warning|Watch Later|The account 'Acc' is no longer saved. Add it again in Manage "
+               "Playlists to play this entry.";
+    }
     void watch_later_entry_without_its_password()
     {
-        PinPromptsGuard guard;
-        MainWindow w;
+        QFETCH(bool, saved);
+        QFETCH(QString, told);
         const Json account { { "name", "Acc" }, { "username", "joe" }, { "password", "" },
             { "server", "http://127.0.0.1:9" } };
+        QVERIFY(home_->write_settings(settings::dump_json(
+            Json { { "xtreamAccounts", saved ? Json::array({ account }) : Json::array() } })));
+        creds_->set_fail_reads(true);
+        PinPromptsGuard guard;
+        MainWindow w;
+        // The store has answered what the saved records asked.
+        QTRY_VERIFY(!w._config_store->credentials()->busy());
         w._channel_list->state().user_lists.watch_later = Json::array({ Json { { "key", "movie:7" },
             { "type", "movie" }, { "id", "7" }, { "name", "Film" }, { "account", account } } });
         w._lists->show_watch_later();
         emit w.sidebar->itemClicked(w.sidebar->item(0));
-        QCOMPARE(guard.prompts.seen,
-            QStringList { "warning|Watch Later|The password of the account 'Acc' is not "
-                          "available. Enter it again with Edit in Manage Playlists." });
+        QCOMPARE(guard.prompts.seen.filter("Watch Later"), QStringList { told });
         QVERIFY(!w._channel_list->state().xtream_mode);
     }
 

@@ -956,12 +956,11 @@ private slots:
         when_modal("Manage Playlists", [&](QDialog *dialog) {
             auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
             QCOMPARE(rows(d->xtream_list), QStringList { "Home (password needed)" });
-            // A double-click says what is missing instead of opening it.
+            // A double-click asks the store again; nothing is said while it
+            // is asked.
             prompts_.boxes.clear();
             double_click(d->xtream_list, "Home (password needed)");
-            QCOMPARE(prompts_.boxes,
-                QStringList { "warning|Xtream API|The password of this account is not "
-                              "available. Use Edit to enter it again." });
+            QVERIFY2(prompts_.boxes.isEmpty(), qPrintable(prompts_.boxes.join('#')));
             select(d->xtream_list, "Home (password needed)");
             when_modal("Xtream API Account", [&](QDialog *form) {
                 QCOMPARE(
@@ -993,27 +992,34 @@ private slots:
     {
         QTest::addColumn<QString>("store"); // none, locked, denied, empty
         QTest::addColumn<bool>("in_entry");
-        QTest::addColumn<QString>("reason"); // "" when no box is shown
+        QTest::addColumn<QString>("reason"); // the box's text; "" when none is shown
         QTest::addColumn<bool>("answered");
+        // The password saved there may only be out of reach for now.
         const QString none = QStringLiteral("No credential store is running on this system, so "
-                                            "the password of the account 'Home' was kept only "
-                                            "until Tarkel Player closed.");
+                                            "the password of the account 'Home' cannot be read.");
+        const QString for_run
+            = QStringLiteral("\n\nEnter the password to open the account now. A password "
+                             "entered here is kept only until Tarkel Player closes.");
         QTest::newRow("no store, password in the saved entry") << "none" << true << "" << false;
-        QTest::newRow("no store, password given") << "none" << false << none << true;
+        QTest::newRow("no store, password given") << "none" << false << none + for_run << true;
         QTest::newRow("locked store, password given")
             << "locked" << false
             << "The system's credential store is locked, so the password of the account 'Home' "
-               "cannot be read."
+               "cannot be read.\n\nEnter the password to open the account now. While the store "
+               "stays locked, a password entered here is kept only until Tarkel Player closes."
             << true;
         QTest::newRow("store refusing access, password given")
             << "denied" << false
             << "The system's credential store refused access to the password of the account "
-               "'Home'."
+               "'Home'.\n\nEnter the password to open the account now."
             << true;
         QTest::newRow("store without the entry, password given")
             << "empty" << false
-            << "The system's credential store holds no password for the account 'Home'." << true;
-        QTest::newRow("no store, box cancelled, then Edit") << "none" << false << none << false;
+            << "The system's credential store holds no password for the account "
+               "'Home'.\n\nEnter the password to open the account now."
+            << true;
+        QTest::newRow("no store, box cancelled, then Edit")
+            << "none" << false << none + for_run << false;
     }
     void last_account_waiting_for_its_password()
     {
@@ -1046,8 +1052,7 @@ private slots:
         if (!reason.isEmpty()) {
             QTRY_VERIFY_WITH_TIMEOUT(!prompts_.boxes.filter("password|").isEmpty(), 20000);
             QCOMPARE(prompts_.boxes.filter("password|"),
-                QStringList { "password|Password Needed|" + reason
-                    + "\n\nEnter the password to open the account now." });
+                QStringList { "password|Password Needed|" + reason });
         }
         if (!answered && !in_entry) {
             QVERIFY(!w._channel_list->state().xtream_mode);
@@ -1081,7 +1086,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.sidebar->count(), 3, 20000);
         QCOMPARE(w.sidebar->item(0)->text(), QStringLiteral("Channel 1"));
         // The store's failure was told in the password box, not once more.
-        const QStringList notices = prompts_.boxes.filter("Passwords Not Stored");
+        const QStringList notices = prompts_.boxes.filter("|Passwords Not ");
         QCOMPARE(notices.size(), reason.isEmpty() && store == "none" ? 1 : 0);
         // Nothing newly written in clear (what the file held in clear stays).
         w._config_store->flush_now();
@@ -1210,12 +1215,13 @@ private slots:
             QCOMPARE(w._sources->header()->_playlist_full_name, QStringLiteral("Home"));
         }
         for (const QString &box : prompts_.boxes)
-            QVERIFY2(!box.contains("Passwords Not Stored"), qPrintable(box));
+            QVERIFY2(!box.contains("|Passwords Not "), qPrintable(box));
     }
 
     // A store that refuses to read (a keyring left locked): the user is told
     // it could not read the passwords; Info and Update TV Guide on the marked
-    // account say what is missing, and acting on it asks the store again.
+    // account ask the store again and, once it has answered, say what is
+    // missing and why; asked again once unlocked, the store gives it.
     void acting_on_a_marked_account_asks_the_store_again()
     {
         const QString srv = fake_->server_url();
@@ -1230,19 +1236,22 @@ private slots:
         QTRY_COMPARE(prompts_.boxes.size(), 1);
         // In words; the store's own text is for the box's details only.
         QCOMPARE(prompts_.boxes[0],
-            QStringLiteral("warning|Passwords Not Stored|The system's credential store is "
+            QStringLiteral("warning|Passwords Not Available|The system's credential store is "
                            "locked, so Tarkel Player cannot read the passwords saved there.\n\n"
                            "Accounts whose password is missing are marked in Manage Playlists; "
                            "opening one there asks the store again."));
-        const QString missing = QStringLiteral(
-            "The password of this account is not available. Use Edit to enter it again.");
+        const QString missing
+            = QStringLiteral("The system's credential store is locked, so the password of the "
+                             "account 'Home' cannot be read.\n\nUse Edit to enter it again.");
         QStringList told, after;
         when_modal("Manage Playlists", [&](QDialog *dialog) {
             auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
             select(d->xtream_list, "Home (password needed)");
             prompts_.boxes.clear();
             QTest::mouseClick(d->info_xtream_button, Qt::LeftButton);
+            QTRY_COMPARE(prompts_.boxes.size(), 1);
             QTest::mouseClick(d->update_xtream_epg_button, Qt::LeftButton);
+            QTRY_COMPARE(prompts_.boxes.size(), 2);
             told = prompts_.boxes;
             // The keyring is unlocked now; the next act on the account finds it.
             creds_->set_fail_reads(false);

@@ -4,6 +4,10 @@
 #   run_with_keyring.sh [--mode MODE] <test binary> [args...]
 # MODE is one of
 #   unlocked  gnome-keyring started and unlocked (the default);
+#   prompted  the same, with an X display of its own for its prompts: a test
+#             that locks it sees its unlock prompt there, and answers or
+#             dismisses it with the keyboard, which no other test's window
+#             can take (the keyring's password is in TARKEL_KEYRING_PASSWORD);
 #   prompt    gnome-keyring without a keyring: the first write asks for a new
 #             keyring password on the X display, and nobody answers;
 #   none      a session bus that knows no Secret Service at all.
@@ -27,6 +31,15 @@ if [ "${1:-}" != "--inner" ]; then
             exec "$@"
         fi
     done
+    if [ "$mode" = prompted ]; then
+        for tool in xdotool xvfb-run; do
+            if ! command -v "$tool" >/dev/null 2>&1; then
+                export TARKEL_KEYRING_UNAVAILABLE="$tool is not installed"
+                exec "$@"
+            fi
+        done
+        exec xvfb-run -a dbus-run-session -- bash "$0" --mode "$mode" --inner "$@"
+    fi
     if [ "$mode" = prompt ] && [ -z "${DISPLAY:-}" ]; then
         export TARKEL_KEYRING_UNAVAILABLE="no X display for the keyring's prompt"
         exec "$@"
@@ -90,11 +103,12 @@ mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 case "$mode" in
-unlocked)
-    unset DISPLAY WAYLAND_DISPLAY
+unlocked | prompted)
+    [ "$mode" = unlocked ] && unset DISPLAY WAYLAND_DISPLAY
     # A fixed password: with an empty one the daemon asks a prompter to
     # create the login keyring, and there is no display for it.
-    printf 'tarkel-test' >"$scratch/password"
+    export TARKEL_KEYRING_PASSWORD=tarkel-test
+    printf '%s' "$TARKEL_KEYRING_PASSWORD" >"$scratch/password"
     gnome-keyring-daemon --foreground --unlock --components=secrets \
         <"$scratch/password" >"$scratch/keyring.out" 2>&1 &
     keyring_pid=$!

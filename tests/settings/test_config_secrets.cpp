@@ -732,6 +732,52 @@ private slots:
         }
     }
 
+    // A store that answers only after its time-out, with a failure (an
+    // unlock prompt dismissed): that failure is the answer of every name it
+    // was not asked for meanwhile, reported once with its cause, until the
+    // user has it asked again.
+    void late_failure_answers_for_the_names_not_asked()
+    {
+        using A = CachedCredentialStore::Answer;
+        CachedCredentialStore cache(creds_, TIMEOUT_MS);
+        QSignalSpy failed(&cache, &CachedCredentialStore::storeFailed);
+        creds_->set_silent(true);
+        cache.secret("asked");
+        QTRY_VERIFY(cache.unavailable());
+        cache.secret("waiting");
+        QCOMPARE(cache.answer("waiting").kind, A::Waiting);
+        creds_->set_fail_reads(true, settings::CredentialStore::Status::Locked);
+        creds_->set_silent(false);
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().at(1).value<CachedCredentialStore::Cause>(),
+            CachedCredentialStore::UnlockCancelled);
+        for (const char *name : { "asked", "waiting" }) {
+            const A answer = cache.answer(QLatin1String(name));
+            QCOMPARE(answer.kind, A::Failed);
+            QCOMPARE(answer.cause, CachedCredentialStore::UnlockCancelled);
+        }
+        QCOMPARE(creds_->reads(), 1);
+        cache.ask_again();
+        QCOMPARE(cache.answer("waiting").kind, A::Waiting);
+    }
+
+    // A removed entry is not used again while its removal is on its way.
+    void removed_entry_is_forgotten_at_once()
+    {
+        QVERIFY(creds_->write_secret("gone", "pw").ok());
+        CachedCredentialStore cache(creds_, TIMEOUT_MS);
+        cache.secret("gone");
+        QVERIFY(cache.wait_idle(TIMEOUT_MS));
+        QCOMPARE(cache.secret("gone"), std::optional<QString>("pw"));
+        creds_->set_silent(true);
+        cache.remove("gone");
+        QCOMPARE(cache.secret("gone"), std::nullopt);
+        QVERIFY(!cache.held_names().contains("gone"));
+        creds_->set_silent(false);
+        QVERIFY(cache.wait_idle(TIMEOUT_MS));
+        QCOMPARE(creds_->entry("gone"), std::nullopt);
+    }
+
     // Last: passwords stay held for the rest of the process. Every password
     // the settings hold, read from the file, given back by the store or
     // given now, is masked in log lines however an address spells it.

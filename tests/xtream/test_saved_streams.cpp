@@ -8,7 +8,8 @@
 // playlist plays as it was stored, and an entry whose password is not
 // available says so instead of asking the panel with a masked address. An
 // edit of the open account's password is used at once by its channel rows,
-// its favourites and recent entries and its catalogue requests.
+// its favourites and recent entries and its catalogue requests. A stream of
+// an account whose password the panel refuses says so over the offline clip.
 
 #include "channels/channel_list_controller.h"
 #include "main_window.h"
@@ -138,6 +139,8 @@ private slots:
     void each_entry_plays_with_its_own_account();
     void without_a_store();
     void edited_password_is_used_at_once();
+    void refused_password_is_said_over_the_clip_data();
+    void refused_password_is_said_over_the_clip();
 };
 
 void TestSavedStreams::saved_entries_play_after_restart()
@@ -331,7 +334,7 @@ void TestSavedStreams::without_a_store()
     w._lists->show_favorites();
     click_row(w, 0);
     QTRY_COMPARE(installed.prompts.boxes.size(), 1);
-    QVERIFY(installed.prompts.boxes.first().contains("is not available"));
+    QVERIFY(installed.prompts.boxes.first().contains("is no longer saved"));
     QCOMPARE(fake.passwords_for("live", "9.ts"), QStringList());
 
     w._lists->add_to_favorites(QString::fromStdString(m3u) + "?x=1", QStringLiteral("Five again"));
@@ -414,6 +417,59 @@ void TestSavedStreams::edited_password_is_used_at_once()
     const QString file = file_text(panel.home.configDir());
     QVERIFY(!file.contains("/n3w/") && !file.contains("/old/"));
     QVERIFY(file.contains("/live/joe/***/1.ts"));
+}
+
+// A stream of a saved account fails to start: the words over the offline
+// clip say that the server refused the account's password only where the
+// panel says so itself, in either of its ways; while it takes the login, the
+// words of any failed stream stay.
+void TestSavedStreams::refused_password_is_said_over_the_clip_data()
+{
+    QTest::addColumn<QString>("panel"); // "auth 0", "401", "takes it"
+    QTest::newRow("refused with auth 0") << "auth 0";
+    QTest::newRow("refused with 401") << "401";
+    QTest::newRow("login taken") << "takes it";
+}
+void TestSavedStreams::refused_password_is_said_over_the_clip()
+{
+    QFETCH(QString, panel);
+    Panel p;
+    FakeXtreamServer &fake = p.fake;
+    fake.add_account("joe", panel == "takes it" ? "old" : "n3w");
+    if (panel == "401")
+        fake.set_refusal(FakeXtreamServer::Refusal::Status401);
+    Installed installed;
+    MainWindow w;
+    QVERIFY(show_player_window(w));
+    w._xtream_controller->load_account("Acc", "joe", "old", fake.server_url());
+    QSignalSpy failed(w.videoWidget, &MPVWidget::playbackFailed);
+    // Not served: the stream fails as a dead one does.
+    w._playback->play_channel(fake.server_url() + "/live/joe/old/1.ts", QStringLiteral("One"),
+        QVariantMap { { "kind", "live" }, { "meta", QVariantMap { { "stream_id", 1 } } } });
+    QVERIFY(failed.wait(WAIT_MS) || failed.count() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(w._playback->offline_playback_active(), WAIT_MS);
+    const QString headline = QStringLiteral("This channel cannot be played right now\n");
+    if (panel == "takes it") {
+        QTRY_VERIFY_WITH_TIMEOUT(!fake.api_requests().isEmpty(), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!w._xtream_controller->login_check_running(), WAIT_MS);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.videoWidget->caption_text(),
+            headline
+                + "The stream did not answer or was refused. Try again later or choose another "
+                  "channel.");
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(w.videoWidget->caption_text(),
+            headline
+                + "The server refused the password of the account 'Acc'. Enter it again with "
+                  "Edit in Manage Playlists.",
+            WAIT_MS);
+    }
+    // The panel was asked with the password the stream carried.
+    const FakeXtreamServer::ApiRequest asked = fake.api_requests().last();
+    QCOMPARE(asked.param("password"), QStringLiteral("old"));
+    QVERIFY(!asked.names().contains("action"));
+    w.close();
+    w.videoWidget->cleanup();
 }
 
 QTEST_MAIN(TestSavedStreams)

@@ -1,14 +1,16 @@
 // Account passwords in the settings file: stored stream addresses keep their
 // password segment masked and get it back on reading; a stale copy of an
 // account never overwrites the account's own password; without a store
-// nothing is written in clear and nothing is lost.
+// nothing is written in clear and nothing is lost; a removed account leaves
+// nothing that brings it back.
 
 #include "config_store.h"
 #include "config_stream_urls.h"
 #include "config_values.h"
-#include "playable_stream.h"
 #include "password_rows.h"
+#include "playable_stream.h"
 #include "prompts.h"
+#include "removed_account.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +81,7 @@ private slots:
     void without_a_store_the_file_password_serves();
     void passwords_of_any_character_data();
     void passwords_of_any_character();
+    void removed_account_leaves_nothing_to_bring_it_back();
 };
 
 void TestXtreamSecrets::split_stream_urls_data()
@@ -270,8 +273,10 @@ void TestXtreamSecrets::addresses_take_their_accounts_password()
     Warnings warnings;
     Prompts::install(&warnings);
     const auto restore = qScopeGuard([] { Prompts::install(nullptr); });
-    const std::optional<QString> p
-        = settings::playable_or_told(nullptr, Json::parse(doc.toStdString()), url, account);
+    // No credential store: the records hold what they hold.
+    auto store = make_store(QDir(tmp_.path()).filePath("addresses"), nullptr);
+    store->replace_config(Json::parse(doc.toStdString()));
+    const std::optional<QString> p = settings::playable_or_told(nullptr, *store, url, account);
     QCOMPARE(p.value_or(QString()), playable);
     // The user is told which account's password is missing, and only then.
     QCOMPARE(warnings.texts.size(), missing.isEmpty() ? 0 : 1);
@@ -383,10 +388,64 @@ void TestXtreamSecrets::passwords_of_any_character()
     QCOMPARE(settings::get_text(doc["favorites"][1], "url"), live);
     QCOMPARE(settings::get_text(doc["favorites"][2], "url"), s + "/live/joe/" + segment + "/5.ts");
     for (const QString &stored : { s + "/live/joe/***/7.ts", raw_live, live })
-        QCOMPARE(settings::playable_or_told(nullptr, doc, stored).value_or(QString()), live);
-    QCOMPARE(settings::playable_or_told(nullptr, doc, raw_picked).value_or(QString()), picked);
+        QCOMPARE(settings::playable_or_told(nullptr, *again, stored).value_or(QString()), live);
+    QCOMPARE(settings::playable_or_told(nullptr, *again, raw_picked).value_or(QString()), picked);
     QCOMPARE(settings::stream_url_account(doc, raw_live), QStringLiteral("A"));
     QCOMPARE(settings::stored_stream_url(doc, film), s + "/movie/joe/***/8.mp4");
+}
+
+// Two accounts of one server and user name, A removed: its last-opened copy,
+// its watch-later and guide-context copies and its store entry go, and the
+// addresses it gave its password to are masked; B keeps its copy, its
+// addresses and its entry, and the entries of the lists all stay.
+void TestXtreamSecrets::removed_account_leaves_nothing_to_bring_it_back()
+{
+    auto creds = std::make_shared<MemoryCredentialStore>();
+    const QString a_entry = settings::account_secret_name(SERVER, "joe", "A");
+    const QString b_entry = settings::account_secret_name(SERVER, "joe", "B");
+    QVERIFY(creds->write_secret(a_entry, "pwA").ok());
+    QVERIFY(creds->write_secret(b_entry, "pwB").ok());
+    auto st = make_store(QDir(tmp_.path()).filePath("removed"), creds);
+    const auto with_name = [](const char *name, const std::string &url) {
+        return Json { { "url", url }, { "name", name }, { "account", name } };
+    };
+    st->update_value("xtreamAccounts", Json::array({ account("B", "pwB") }));
+    st->update_value("lastXtreamAccount", account("A", "pwA"));
+    st->update_value("watchLater",
+        Json::array({ Json { { "key", "movie:1" }, { "account", account("A", "pwA") } },
+            Json { { "key", "movie:2" }, { "account", account("B", "pwB") } } }));
+    st->update_value("recentChannels",
+        Json::array({ Json { { "url", live_url("pwA") },
+            { "epg_ctx", Json { { "account", account("A", "pwA") } } } } }));
+    st->update_value("lastChannel", with_name("A", live_url("pwA")));
+    st->update_value("favorites",
+        Json::array({ with_name("A", live_url("pwA")), with_name("B", live_url("pwB")) }));
+    // The store has said what it holds.
+    for (const QString &entry : { a_entry, b_entry })
+        st->credentials()->secret(entry);
+    QVERIFY(st->credentials()->wait_idle(settings::CREDENTIAL_STORE_TIMEOUT_MS));
+
+    const std::set<std::string> changed = settings::forget_removed_account(
+        *st, QStringLiteral("A"), Json::array({ account("A", "pwA") }));
+    QCOMPARE(changed,
+        std::set<std::string>(
+            { "lastXtreamAccount", "watchLater", "recentChannels", "lastChannel", "favorites" }));
+    const Json &doc = st->config();
+    QCOMPARE(doc["lastXtreamAccount"], Json::object());
+    QVERIFY(!doc["watchLater"][0].contains("account"));
+    QCOMPARE(doc["watchLater"][1]["account"]["password"], "pwB");
+    QCOMPARE(doc["recentChannels"][0]["epg_ctx"]["account"], Json());
+    QCOMPARE(doc["recentChannels"][0]["url"], live_url("***"));
+    QCOMPARE(doc["lastChannel"]["url"], live_url("***"));
+    QCOMPARE(doc["favorites"].size(), 2u);
+    QCOMPARE(doc["favorites"][0]["url"], live_url("***"));
+    QCOMPARE(doc["favorites"][1]["url"], live_url("pwB"));
+    QVERIFY(st->credentials()->wait_idle(settings::CREDENTIAL_STORE_TIMEOUT_MS));
+    QCOMPARE(creds->entry_names(), QStringList { b_entry });
+    // A's favourite plays as one that names no account: with the login's
+    // account still saved, never with the removed password.
+    QCOMPARE(settings::playable_stream_url(doc, QString::fromStdString(live_url("***")), "A").url,
+        QString::fromStdString(live_url("pwB")));
 }
 
 QTEST_GUILESS_MAIN(TestXtreamSecrets)
