@@ -2382,6 +2382,17 @@ Right-click to change</source>
     </message>
 </context>
 <context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>أظهر التّفاصيل…</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>أخفِ التّفاصيل…</translation>
+    </message>
+</context>
+<context>
     <name>StreamInfoDialog</name>
     <message>
         <source>Stream Information</source>

@@ -2382,6 +2382,17 @@ Clic destro per cambiarlo</translation>
     </message>
 </context>
 <context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Mostra dettagli…</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Nascondi dettagli…</translation>
+    </message>
+</context>
+<context>
     <name>StreamInfoDialog</name>
     <message>
         <source>Stream Information</source>

@@ -2382,6 +2382,17 @@ Klik met rechts om te wijzigen</translation>
     </message>
 </context>
 <context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Details tonen…</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Details verbergen…</translation>
+    </message>
+</context>
+<context>
     <name>StreamInfoDialog</name>
     <message>
         <source>Stream Information</source>

@@ -2382,6 +2382,17 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     </message>
 </context>
 <context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Pokaż szczegóły…</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Ukryj szczegóły…</translation>
+    </message>
+</context>
+<context>
     <name>StreamInfoDialog</name>
     <message>
         <source>Stream Information</source>

@@ -2382,6 +2382,17 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
 </context>
 <context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Ayrıntıları Göster…</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Ayrıntıları Gizle…</translation>
+    </message>
+</context>
+<context>
     <name>StreamInfoDialog</name>
     <message>
         <source>Stream Information</source>

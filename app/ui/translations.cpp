@@ -50,6 +50,13 @@ namespace {
 // The catalogues are compiled into the program's resources.
 const char BUILTIN_PATH[] = ":/i18n";
 
+// Texts of Qt's own that its catalogues end in "..." where the language
+// writes "…": ours holds them again, set as the language writes them.
+[[maybe_unused]] const char *const QT_TEXTS_SET_AGAIN[] = {
+    QT_TRANSLATE_NOOP("QMessageBox", "Show Details..."),
+    QT_TRANSLATE_NOOP("QMessageBox", "Hide Details..."),
+};
+
 // One pair of translators per process; each is released only after it left the
 // application.
 std::unique_ptr<QTranslator> _translator;
@@ -133,12 +140,9 @@ bool load_translation(QCoreApplication *app, const QString &lang_code)
     const QString file = catalogue_file(code);
     if (!QFileInfo::exists(file) || !_translator->load(file))
         return false;
-    if (app)
-        translator_installed = app->installTranslator(_translator.get());
     current_locale = QLocale(qt_locale->isEmpty() ? code : *qt_locale);
     net::set_figure_locale(current_locale);
 
-    // Installed last, so Qt's catalogue answers first for a context both hold.
     _qt_translator = std::make_unique<QTranslator>();
     const QString qt_dir = qt_path_override.isEmpty()
         ? QLibraryInfo::path(QLibraryInfo::TranslationsPath)
@@ -146,6 +150,10 @@ bool load_translation(QCoreApplication *app, const QString &lang_code)
     const QString qt_name = QStringLiteral("qtbase_") + (qt_locale->isEmpty() ? code : *qt_locale);
     if (_qt_translator->load(qt_name, qt_dir) && app)
         qt_translator_installed = app->installTranslator(_qt_translator.get());
+    // Ours is installed last, so it answers first: the only texts both hold
+    // are Qt's own that ours sets in the language's way (QT_TEXTS_SET_AGAIN).
+    if (app)
+        translator_installed = app->installTranslator(_translator.get());
     return true;
 }
 

@@ -54,6 +54,9 @@ private slots:
                 + QStringLiteral("/qtbase_de.qm"))) {
             QVERIFY(has_installed_qt_translator());
             QCOMPARE(qt_cancel(), QStringLiteral("Abbrechen"));
+            // Where Qt's catalogue writes "..." the program's own answers first.
+            QCOMPARE(QCoreApplication::translate("QMessageBox", "Show Details..."),
+                QStringLiteral("Details einblenden\u2026"));
         }
     }
 
