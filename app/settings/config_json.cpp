@@ -2,14 +2,73 @@
 
 #include "text_rules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace settings {
 
 namespace {
+
+// The members of an object being read. The library's object grows by copying
+// its members (a member's name is constant, so it cannot be moved), so each
+// key read after a list of a million favourites would copy the list; gathered
+// here, they move into storage of exactly their number. A key given twice
+// keeps the last value at the first key's place.
+template <typename Value>
+class Members
+{
+public:
+    void add(std::string key, Value value)
+    {
+        if (const std::optional<size_t> at = find(key)) {
+            list_[*at].second = std::move(value);
+            return;
+        }
+        list_.emplace_back(std::move(key), std::move(value));
+        // Looked up by name past a few members: an object of many keys
+        // would otherwise compare each with all before it.
+        if (list_.size() == INDEX_FROM)
+            for (size_t k = 0; k < list_.size(); ++k)
+                index_.emplace(list_[k].first, k);
+        else if (list_.size() > INDEX_FROM)
+            index_.emplace(list_.back().first, list_.size() - 1);
+    }
+
+    void move_into(Json &obj)
+    {
+        auto &storage = obj.get_ref<Json::object_t &>();
+        storage.reserve(list_.size());
+        for (auto &[key, value] : list_)
+            storage.emplace_back(std::move(key), std::move(value));
+    }
+
+    std::vector<std::pair<std::string, Value>> &list() { return list_; }
+
+private:
+    static constexpr size_t INDEX_FROM = 16;
+
+    std::optional<size_t> find(const std::string &key) const
+    {
+        if (list_.size() < INDEX_FROM) {
+            for (size_t k = 0; k < list_.size(); ++k)
+                if (list_[k].first == key)
+                    return k;
+            return std::nullopt;
+        }
+        const auto it = index_.find(key);
+        return it == index_.end() ? std::nullopt : std::optional<size_t>(it->second);
+    }
+
+    std::vector<std::pair<std::string, Value>> list_;
+    std::unordered_map<std::string, size_t> index_;
+};
+
+using Spans = Members<std::pair<qsizetype, qsizetype>>;
 
 class Parser
 {
@@ -43,6 +102,26 @@ public:
         if (i_ != n_)
             fail("Extra data");
         out.value = std::move(member_);
+        return out;
+    }
+
+    // Checks the whole text as parse_document does, keeping no value: where
+    // each top-level member's value lies.
+    std::vector<JsonMemberText> parse_spans()
+    {
+        skip_ws();
+        if (i_ >= n_ || s_[i_] != '{')
+            fail("Expecting an object");
+        Spans spans;
+        spans_ = &spans;
+        parse_value();
+        skip_ws();
+        if (i_ != n_)
+            fail("Extra data");
+        std::vector<JsonMemberText> out;
+        out.reserve(spans.list().size());
+        for (auto &[key, at] : spans.list())
+            out.push_back({ std::move(key), at.first, at.second });
         return out;
     }
 
@@ -121,6 +200,7 @@ private:
         enter();
         ++i_; // {
         Json obj = Json::object();
+        Members<Json> members;
         skip_ws();
         if (i_ < n_ && s_[i_] == '}') {
             ++i_;
@@ -137,7 +217,13 @@ private:
                 fail("Expecting ':' delimiter");
             ++i_;
             skip_ws();
-            if (only_ && depth_ == 1) {
+            if (spans_ && depth_ == 1) {
+                const size_t begin = i_;
+                ++skipping_;
+                parse_value();
+                --skipping_;
+                spans_->add(std::move(key), { qsizetype(begin), qsizetype(i_) });
+            } else if (only_ && depth_ == 1) {
                 const bool wanted = key == *only_;
                 skipping_ += wanted ? 0 : 1;
                 Json v = parse_value();
@@ -147,7 +233,7 @@ private:
             } else if (skipping_) {
                 parse_value();
             } else {
-                obj[key] = parse_value();
+                members.add(std::move(key), parse_value());
             }
             skip_ws();
             if (i_ < n_ && s_[i_] == ',') {
@@ -157,6 +243,7 @@ private:
             if (i_ < n_ && s_[i_] == '}') {
                 ++i_;
                 --depth_;
+                members.move_into(obj);
                 return obj;
             }
             fail("Expecting ',' delimiter");
@@ -188,6 +275,9 @@ private:
             if (i_ < n_ && s_[i_] == ']') {
                 ++i_;
                 --depth_;
+                // A list of a million favourites would keep room for
+                // half as many again.
+                arr.get_ref<Json::array_t &>().shrink_to_fit();
                 return arr;
             }
             fail("Expecting ',' delimiter");
@@ -231,7 +321,14 @@ private:
     std::string parse_string()
     {
         ++i_; // opening quote
-        std::string out;
+        // Most texts hold no escape: taken whole, they get exactly the room
+        // they need instead of what growing one letter at a time leaves.
+        size_t end = i_;
+        while (end < n_ && s_[end] != '"' && s_[end] != '\\'
+            && static_cast<unsigned char>(s_[end]) >= 0x20)
+            ++end;
+        std::string out(s_ + i_, end - i_);
+        i_ = end;
         for (;;) {
             if (i_ >= n_)
                 fail("Unterminated string starting at");
@@ -404,6 +501,8 @@ private:
     // parse_member: the top-level member kept, and its value.
     const std::string *only_ = nullptr;
     std::optional<Json> member_;
+    // parse_spans: where the top-level members' values lie.
+    Spans *spans_ = nullptr;
 };
 
 // Decodes one UTF-8 sequence at s[i]; returns the code point or -1.
@@ -444,7 +543,7 @@ long decode_utf8(std::string_view s, size_t &i)
     return long(cp);
 }
 
-void write_escaped(std::string &out, const std::string &s)
+void write_escaped(QByteArray &out, const std::string &s)
 {
     static const char hex[] = "0123456789abcdef";
     const auto u4 = [&](unsigned v) {
@@ -454,9 +553,19 @@ void write_escaped(std::string &out, const std::string &s)
         out.push_back(hex[(v >> 4) & 0xF]);
         out.push_back(hex[v & 0xF]);
     };
+    const auto plain = [](char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; };
     out.push_back('"');
     size_t i = 0;
     while (i < s.size()) {
+        // Runs of letters written as they are go over at once.
+        size_t run = i;
+        while (run < s.size() && plain(s[run]))
+            ++run;
+        if (run > i) {
+            out.append(s.data() + i, qsizetype(run - i));
+            i = run;
+            continue;
+        }
         const long cp = decode_utf8(s, i);
         if (cp < 0)
             throw JsonError("text is not valid UTF-8");
@@ -498,43 +607,61 @@ void write_escaped(std::string &out, const std::string &s)
     out.push_back('"');
 }
 
-void write_float(std::string &out, double v)
+void write_float(QByteArray &out, double v)
 {
     if (std::isnan(v))
         out += "NaN";
     else if (std::isinf(v))
         out += v > 0 ? "Infinity" : "-Infinity";
     else
-        out += textrules::float_repr(v).toStdString();
+        out += textrules::float_repr(v).toLatin1();
 }
 
-void write_value(std::string &out, const Json &v, int depth, const char *nl)
+void indent(QByteArray &out, int depth, const char *nl)
 {
-    const auto indent = [&](int d) {
-        out += nl;
-        out.append(size_t(d) * 2, ' ');
-    };
+    out += nl;
+    out.append(qsizetype(depth) * 2, ' ');
+}
+
+void write_value(QByteArray &out, const Json &v, int depth, const char *nl);
+
+// An object's members, with `verbatim` ones put in at their places.
+void write_members(QByteArray &out, const Json &v, int depth, const char *nl,
+    const std::vector<VerbatimMember> &verbatim = {})
+{
+    const size_t count = v.size() + verbatim.size();
+    if (count == 0) {
+        out += "{}";
+        return;
+    }
+    out.push_back('{');
+    auto it = v.begin();
+    auto kept = verbatim.begin();
+    for (size_t place = 0; place < count; ++place) {
+        if (place)
+            out.push_back(',');
+        indent(out, depth + 1, nl);
+        if (kept != verbatim.end() && (kept->place == place || it == v.end())) {
+            write_escaped(out, kept->key);
+            out += ": ";
+            out.append(kept->text.data(), kept->text.size());
+            ++kept;
+            continue;
+        }
+        write_escaped(out, it.key());
+        out += ": ";
+        write_value(out, it.value(), depth + 1, nl);
+        ++it;
+    }
+    indent(out, depth, nl);
+    out.push_back('}');
+}
+
+void write_value(QByteArray &out, const Json &v, int depth, const char *nl)
+{
     switch (v.type()) {
     case Json::value_t::object:
-        if (v.empty()) {
-            out += "{}";
-            return;
-        }
-        out.push_back('{');
-        {
-            bool first = true;
-            for (auto it = v.begin(); it != v.end(); ++it) {
-                if (!first)
-                    out.push_back(',');
-                first = false;
-                indent(depth + 1);
-                write_escaped(out, it.key());
-                out += ": ";
-                write_value(out, it.value(), depth + 1, nl);
-            }
-        }
-        indent(depth);
-        out.push_back('}');
+        write_members(out, v, depth, nl);
         return;
     case Json::value_t::array:
         if (v.empty()) {
@@ -545,10 +672,10 @@ void write_value(std::string &out, const Json &v, int depth, const char *nl)
         for (size_t k = 0; k < v.size(); ++k) {
             if (k)
                 out.push_back(',');
-            indent(depth + 1);
+            indent(out, depth + 1, nl);
             write_value(out, v[k], depth + 1, nl);
         }
-        indent(depth);
+        indent(out, depth, nl);
         out.push_back(']');
         return;
     case Json::value_t::string:
@@ -558,10 +685,10 @@ void write_value(std::string &out, const Json &v, int depth, const char *nl)
         out += v.get<bool>() ? "true" : "false";
         return;
     case Json::value_t::number_integer:
-        out += std::to_string(v.get<std::int64_t>());
+        out += QByteArray::number(qlonglong(v.get<std::int64_t>()));
         return;
     case Json::value_t::number_unsigned:
-        out += std::to_string(v.get<std::uint64_t>());
+        out += QByteArray::number(qulonglong(v.get<std::uint64_t>()));
         return;
     case Json::value_t::number_float:
         write_float(out, v.get<double>());
@@ -610,9 +737,46 @@ JsonMember parse_json_member(const QByteArray &utf8, const std::string &key)
 
 QByteArray dump_json(const Json &doc, bool crlf)
 {
-    std::string out;
+    // Written where it is handed out: a text of a few hundred MB is not
+    // copied once more.
+    QByteArray out;
     write_value(out, doc, 0, crlf ? "\r\n" : "\n");
-    return QByteArray::fromStdString(out);
+    return out;
+}
+
+QByteArray dump_json(const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf)
+{
+    if (!doc.is_object())
+        throw JsonError("only an object takes members");
+    QByteArray out;
+    write_members(out, doc, 0, crlf ? "\r\n" : "\n", verbatim);
+    return out;
+}
+
+void set_member(Json &obj, const std::string &key, Json value)
+{
+    if (!obj.is_object())
+        obj = Json::object();
+    auto &storage = obj.get_ref<Json::object_t &>();
+    for (auto &member : storage)
+        if (member.first == key) {
+            member.second = std::move(value);
+            return;
+        }
+    if (storage.size() == storage.capacity()) {
+        Json::object_t grown;
+        grown.reserve(std::max<size_t>(8, storage.size() * 2));
+        for (auto &member : storage)
+            grown.emplace_back(member.first, std::move(member.second));
+        storage.swap(grown);
+    }
+    storage.emplace_back(key, std::move(value));
+}
+
+std::vector<JsonMemberText> json_member_texts(const QByteArray &utf8)
+{
+    check_text(utf8);
+    return Parser(utf8).parse_spans();
 }
 
 } // namespace settings

@@ -3,6 +3,7 @@
 #include "config_keys.h"
 #include "config_names.h"
 #include "config_secrets.h"
+#include "config_stream_urls.h"
 #include "config_values.h"
 #include "debug.h"
 
@@ -245,6 +246,35 @@ void carry_key_passwords(Json &file_doc, const Json &mine, const std::string &ke
     *at = std::move(to[key]);
 }
 
+// A debounced save left members out of its copy that the file can no longer
+// give back (damaged, or replaced meanwhile by something that is no object).
+struct KeptMembersGone
+{
+};
+
+// The texts of the `kept` members in `bytes`, each at its place; throws
+// KeptMembersGone when one is missing or the text cannot be read.
+std::vector<VerbatimMember> kept_member_texts(
+    const QByteArray &bytes, const std::vector<std::pair<std::size_t, std::string>> &kept)
+{
+    std::vector<JsonMemberText> members;
+    try {
+        members = json_member_texts(bytes);
+    } catch (const std::exception &) {
+        throw KeptMembersGone();
+    }
+    std::vector<VerbatimMember> out;
+    for (const auto &[place, key] : kept) {
+        const auto at = std::find_if(members.begin(), members.end(),
+            [&key](const JsonMemberText &m) { return m.key == key; });
+        if (at == members.end())
+            throw KeptMembersGone();
+        out.push_back({ place, key,
+            QByteArrayView(bytes.constData() + at->begin, at->end - at->begin) });
+    }
+    return out;
+}
+
 QString lock_error_text(QLockFile::LockError e)
 {
     switch (e) {
@@ -350,6 +380,7 @@ struct ConfigStore::BackgroundSave
     Json doc;
     std::set<std::string> dirty;
     std::set<std::string> secrets_only;
+    KeptMembers kept; // left out of `doc`
     QByteArray known;
     SecretsInClear known_in_clear;
     quint64 live_saves = 0; // live_saves_ when the snapshot was taken
@@ -387,6 +418,7 @@ void ConfigStore::load()
         config_ = recover_damaged_file(&in_clear);
     file_secret_names_ = secret_names(config_);
     file_holds_passwords_ = !in_clear.keys.empty();
+    members_as_in_file_ = !known_file_digest_.isEmpty();
     // Passwords found in clear move to the credential store with the next
     // save; read from the file as it stands, those keys are no change of
     // this copy's own.
@@ -559,6 +591,7 @@ void ConfigStore::replace_config(Json doc)
     config_ = doc.is_object() ? std::move(doc) : Json::object();
     dirty_keys_.clear();
     secrets_only_keys_.clear();
+    members_as_in_file_ = false;
     // A debounced save still running wrote the document replaced here: its
     // result is not taken over.
     ++live_saves_;
@@ -740,6 +773,21 @@ QString ConfigStore::get_text(const std::string &key, const QString &def) const
     return settings::get_text(config_, key, def);
 }
 
+bool ConfigStore::keeps_from_file(const std::string &key, const Json &value) const
+{
+    if (!members_as_in_file_ || known_file_digest_.isEmpty() || dirty_keys_.count(key)
+        || known_in_clear_.keys.count(key))
+        return false;
+    if (!(value.is_array() || value.is_object()) || value.size() < CONFIG_KEPT_MEMBER_MIN)
+        return false;
+    // The changed members' addresses are read against these accounts when
+    // the save takes their passwords out.
+    for (const char *login_key : LOGIN_RECORD_KEYS)
+        if (key == login_key)
+            return false;
+    return true;
+}
+
 void ConfigStore::mark_dirty(const std::string &key)
 {
     dirty_keys_.insert(key);
@@ -758,7 +806,7 @@ void ConfigStore::update_value(const std::string &key, Json value, bool immediat
         hold_passwords(one);
         value = std::move(one[key]);
     }
-    config_[key] = std::move(value);
+    set_member(config_, key, std::move(value));
     mark_dirty(key);
     if (immediate)
         flush_now();
@@ -869,15 +917,20 @@ bool ConfigStore::take_over(SaveOutcome &out, const std::set<std::string> &chang
     note_file_written(out);
     known_file_digest_ = out.digest;
     known_in_clear_ = std::move(out.in_clear);
-    Json doc = std::move(out.merged);
-    for (const std::string &key : changed_since) {
-        auto it = config_.find(key);
-        if (it != config_.end())
-            doc[key] = *it;
-        else
-            doc.erase(key);
+    members_as_in_file_ = true;
+    // A partial result is the document in memory as it was written: what
+    // changed since is in memory already.
+    if (!out.merged_partial) {
+        Json doc = std::move(out.merged);
+        for (const std::string &key : changed_since) {
+            auto it = config_.find(key);
+            if (it != config_.end())
+                set_member(doc, key, *it);
+            else
+                doc.erase(key);
+        }
+        config_ = std::move(doc);
     }
-    config_ = std::move(doc);
     secrets_only_keys_ = out.unsaved_secrets;
     for (const std::string &key : changed_since)
         secrets_only_keys_.erase(key);
@@ -895,7 +948,19 @@ void ConfigStore::save_in_background()
     if (dirty_keys_.empty())
         return;
     auto job = std::make_shared<BackgroundSave>();
-    job->doc = config_;
+    // The members the file gives back as they are stay out of the copy: a
+    // million favourites would double the memory the document takes and
+    // hold this thread while they are copied.
+    job->doc = Json::object();
+    auto &copy = job->doc.get_ref<Json::object_t &>();
+    copy.reserve(config_.size());
+    std::size_t place = 0;
+    for (auto it = config_.begin(); it != config_.end(); ++it, ++place) {
+        if (keeps_from_file(it.key(), it.value()))
+            job->kept.emplace_back(place, it.key());
+        else
+            copy.emplace_back(it.key(), it.value());
+    }
     job->dirty = dirty_keys_;
     job->secrets_only = secrets_only_keys_;
     job->known = known_file_digest_;
@@ -909,8 +974,9 @@ void ConfigStore::save_in_background()
             return;
         }
         job->outcome = save_locked(job->doc, job->dirty, job->secrets_only, false, job->known,
-            job->known_in_clear, &job->doc);
-        if (!job->outcome.written && !save_error_shown_.exchange(true))
+            job->known_in_clear, &job->doc, job->kept);
+        if (!job->outcome.written && !job->outcome.needs_whole
+            && !save_error_shown_.exchange(true))
             job->show_warning = true;
     }));
     connect(background_thread_.get(), &QThread::finished, this,
@@ -926,7 +992,7 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
     // A save from the live document since the snapshot wrote all of it
     // again and took over the file: this result is older.
     const bool current = !job->superseded && live_saves_ == job->live_saves;
-    const bool taken = current && job->outcome.written;
+    bool taken = current && job->outcome.written;
     bool took_others = false;
     if (taken) {
         took_others = take_over(job->outcome, changed_during_save_);
@@ -936,9 +1002,17 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
             take_secrets();
         remove_unused_secrets();
     }
-    const bool changed_meanwhile = !changed_during_save_.empty();
+    bool changed_meanwhile = !changed_during_save_.empty();
     changed_during_save_.clear();
     secrets_answered_during_save_ = false;
+    // The file was damaged meanwhile and gives back nothing the copy left
+    // out: the document in memory is written whole, here, with what changed
+    // since the copy.
+    if (current && job->outcome.needs_whole) {
+        taken = save(false);
+        save_again_ = false;
+        changed_meanwhile = false;
+    }
     if (job->show_warning)
         emit saveFailedWarning(config_path_, job->outcome.failure);
     if (reload_pending_) {
@@ -959,7 +1033,8 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
 
 ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
     const std::set<std::string> &dirty, const std::set<std::string> &secrets_only,
-    bool full_replace, const QByteArray &known, const SecretsInClear &known_in_clear, Json *spare)
+    bool full_replace, const QByteArray &known, const SecretsInClear &known_in_clear, Json *spare,
+    const KeptMembers &kept)
 {
     SaveOutcome out;
     std::unique_ptr<SaveLock> lock;
@@ -996,6 +1071,14 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
                 base = load_config_from(base_file, &in_file);
             const bool base_unusable
                 = state == FileState::Unreadable || state == FileState::NotObject;
+            // The members left out of `doc` are written as the file holds
+            // them, which only a file still as this copy knows it can give.
+            std::vector<VerbatimMember> verbatim;
+            if (!kept.empty() && (full_replace || base_file.unchanged || base_unusable)) {
+                if (full_replace || !base_file.unchanged)
+                    throw KeptMembersGone();
+                verbatim = kept_member_texts(base_file.bytes, kept);
+            }
             out.base_digest.clear();
             if (full_replace || base_file.unchanged) {
                 merged = whole_doc();
@@ -1017,7 +1100,7 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
                         continue;
                     }
                     if (it != doc.end())
-                        merged[key] = *it;
+                        set_member(merged, key, *it);
                     else
                         merged.erase(key);
                 }
@@ -1032,10 +1115,16 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
             {
                 const StrippedSecrets stripped
                     = strip_secrets(merged, *credentials_, in_file, unsaved_secrets);
-                text = dump_json(merged, crlf);
+                text = verbatim.empty() ? dump_json(merged, crlf)
+                                        : dump_json(merged, verbatim, crlf);
+                // A member written as the file held it holds no password in
+                // clear (it is never one of in_file's keys), and the entries
+                // it names are in use as long as the document in memory,
+                // which holds it as well, is.
                 out.secret_names = secret_names(merged);
                 out.holds_passwords = holds_passwords(merged);
             }
+            out.merged_partial = !verbatim.empty();
 
             write_new_file(tmp_path, text);
 
@@ -1086,6 +1175,11 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
         out.in_clear = std::move(in_clear_now);
         out.merged = std::move(merged);
         out.written = true;
+    } catch (const KeptMembersGone &) {
+        out.needs_whole = true;
+        out.merged_partial = false;
+        if (doc_taken)
+            *spare = std::move(merged);
     } catch (const std::exception &e) {
         out.failure = QString::fromUtf8(e.what());
         platform::debug_print("Failed to save config: " + out.failure);
@@ -1157,6 +1251,7 @@ void ConfigStore::reload_from_disk()
         if (!doc.is_object() || doc.empty())
             return;
         known_file_digest_ = digest;
+        members_as_in_file_ = true;
         file_secret_names_ = secret_names(doc);
         file_holds_passwords_ = !found.keys.empty();
         known_in_clear_ = std::move(found);
@@ -1167,7 +1262,7 @@ void ConfigStore::reload_from_disk()
             }
             auto it = config_.find(key);
             if (it != config_.end())
-                doc[key] = *it;
+                set_member(doc, key, *it);
         }
         // A key another copy removed is not this copy's to save again.
         for (auto it = secrets_only_keys_.begin(); it != secrets_only_keys_.end();) {
