@@ -19,8 +19,7 @@ namespace {
 // key read after a list of a million favourites would copy the list; gathered
 // here, they move into storage of exactly their number. A key given twice
 // keeps the last value at the first key's place.
-template <typename Value>
-class Members
+template <typename Value> class Members
 {
 public:
     void add(std::string key, Value value)

@@ -269,8 +269,8 @@ std::vector<VerbatimMember> kept_member_texts(
             [&key](const JsonMemberText &m) { return m.key == key; });
         if (at == members.end())
             throw KeptMembersGone();
-        out.push_back({ place, key,
-            QByteArrayView(bytes.constData() + at->begin, at->end - at->begin) });
+        out.push_back(
+            { place, key, QByteArrayView(bytes.constData() + at->begin, at->end - at->begin) });
     }
     return out;
 }
@@ -975,8 +975,7 @@ void ConfigStore::save_in_background()
         }
         job->outcome = save_locked(job->doc, job->dirty, job->secrets_only, false, job->known,
             job->known_in_clear, &job->doc, job->kept);
-        if (!job->outcome.written && !job->outcome.needs_whole
-            && !save_error_shown_.exchange(true))
+        if (!job->outcome.written && !job->outcome.needs_whole && !save_error_shown_.exchange(true))
             job->show_warning = true;
     }));
     connect(background_thread_.get(), &QThread::finished, this,

@@ -319,8 +319,7 @@ private:
     // this copy knows it holds.
     SaveOutcome save_locked(const Json &doc, const std::set<std::string> &dirty,
         const std::set<std::string> &secrets_only, bool full_replace, const QByteArray &known,
-        const SecretsInClear &known_in_clear, Json *spare = nullptr,
-        const KeptMembers &kept = {});
+        const SecretsInClear &known_in_clear, Json *spare = nullptr, const KeptMembers &kept = {});
     // Whether a debounced save may leave this member out of its copy.
     bool keeps_from_file(const std::string &key, const Json &value) const;
     // Takes over a save's result; true when its merge took in another copy's

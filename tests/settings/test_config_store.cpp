@@ -878,8 +878,8 @@ private slots:
         Json favourites = Json::array();
         for (std::size_t i = 0; i < settings::CONFIG_KEPT_MEMBER_MIN + 1; ++i) {
             const std::string n = std::to_string(i);
-            list += (i ? ",{\"url\":\"http://h/" : "{\"url\":\"http://h/") + n + ".ts\",\"name\":\"C"
-                + n + "\"}";
+            list += (i ? ",{\"url\":\"http://h/" : "{\"url\":\"http://h/") + n
+                + ".ts\",\"name\":\"C" + n + "\"}";
             favourites.push_back({ { "url", "http://h/" + n + ".ts" }, { "name", "C" + n } });
         }
         list += "]";
