@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 #include <utility>
@@ -24,10 +25,8 @@ constexpr int MIN_TEXT_ROOM = 40;
 constexpr int MIN_HINT_WIDTH = 50;
 constexpr int HINT_WIDTH_MARGIN = 4;
 constexpr int LAYOUT_BATCH_SIZE = 100;
-// The batches of a held fill's layout: rows with a size of their own are
-// laid out by the thousand in a millisecond or two.
-constexpr int HELD_LAYOUT_BATCH_SIZE = 2000;
-static_assert(HELD_LAYOUT_BATCH_SIZE >= SidebarFill::SIDEBAR_FILL_FIRST);
+// Rows measured to size the batches of a held fill's layout.
+constexpr int LAYOUT_COST_SAMPLES = 256;
 // A plain row's letters must leave a twentieth of their width to spare to
 // be taken for one line unmeasured.
 constexpr int QUICK_FIT_SLACK = 20;
@@ -52,9 +51,9 @@ SidebarFill::SidebarFill(QListWidget *list, QObject *parent)
     logo_timer_ = new QTimer(this);
     logo_timer_->setSingleShot(true);
     connect(logo_timer_, &QTimer::timeout, this, &SidebarFill::hand_over_logos);
-    redraw_timer_ = new QTimer(this);
-    redraw_timer_->setInterval(HELD_LAYOUT_REDRAW_MS);
-    connect(redraw_timer_, &QTimer::timeout, this, &SidebarFill::on_redraw_timer);
+    layout_check_ = new QTimer(this);
+    layout_check_->setInterval(HELD_LAYOUT_CHECK_MS);
+    connect(layout_check_, &QTimer::timeout, this, &SidebarFill::on_layout_check);
     list_->viewport()->installEventFilter(this);
 }
 
@@ -136,8 +135,8 @@ void SidebarFill::begin(qsizetype count, RowMaker make_row, bool refresh_epg_at_
     }
     if (hold_after_first_) {
         // The first slice is laid out in one batch, so the first picture
-        // shows it; the rest in batches each turn can still do quickly.
-        list_->setBatchSize(HELD_LAYOUT_BATCH_SIZE);
+        // shows it.
+        list_->setBatchSize(SIDEBAR_FILL_FIRST);
     }
     fill_chunk(SIDEBAR_FILL_FIRST);
     if (hold_after_first_ && running()) {
@@ -167,15 +166,14 @@ void SidebarFill::hold_drawing(bool hold)
     }
 }
 
-void SidebarFill::on_redraw_timer()
+void SidebarFill::on_layout_check()
 {
-    // Drawn as far as laid out: the list draws itself only once the last
-    // row is.
-    list_->viewport()->update();
-    if (list_->count() == 0 || list_->visualItemRect(list_->item(list_->count() - 1)).isValid()) {
-        redraw_timer_->stop();
-        list_->setBatchSize(LAYOUT_BATCH_SIZE);
-    }
+    if (list_->count() > 0 && !list_->visualItemRect(list_->item(list_->count() - 1)).isValid())
+        return;
+    layout_check_->stop();
+    list_->setBatchSize(LAYOUT_BATCH_SIZE);
+    hold_drawing(false);
+    platform::debug_print(QStringLiteral("[SIDEBAR] rows laid out:"), list_->count());
 }
 
 bool SidebarFill::fits_one_line(const QString &text) const
@@ -229,6 +227,9 @@ void SidebarFill::on_timer()
     waiting_first_paint_ = false;
     if (hold_after_first_) {
         hold_drawing(true);
+        // Each slice makes the list lay its rows out again from the top:
+        // while the picture is held, a row a turn is all it need do.
+        list_->setBatchSize(1);
         fill_chunk(std::numeric_limits<int>::max(), HELD_SLICE_MS);
         return;
     }
@@ -262,8 +263,18 @@ void SidebarFill::fill_chunk(int limit, int for_ms)
     }
     const bool refresh_epg = refresh_epg_at_end_;
     if (held_) {
-        hold_drawing(false);
-        redraw_timer_->start();
+        // Batches of about HELD_LAYOUT_SLICE_MS, from what rows across the
+        // list cost to size.
+        QElapsedTimer sizing;
+        sizing.start();
+        const int count = list_->count();
+        const int samples = std::min(count, LAYOUT_COST_SAMPLES);
+        for (int k = 0; k < samples; ++k)
+            list_->sizeHintForRow(int(qint64(k) * (count - 1) / std::max(1, samples - 1)));
+        const double row_ms = std::max(1e-6, double(sizing.nsecsElapsed()) / 1e6 / samples);
+        list_->setBatchSize(int(std::clamp(
+            double(HELD_LAYOUT_SLICE_MS) / row_ms, double(LAYOUT_BATCH_SIZE), double(count))));
+        layout_check_->start();
     }
     hold_after_first_ = false;
     items.clear();
@@ -289,7 +300,7 @@ void SidebarFill::cancel()
     pos = 0;
     hold_after_first_ = waiting_first_paint_ = false;
     hold_drawing(false);
-    redraw_timer_->stop();
+    layout_check_->stop();
     list_->setBatchSize(LAYOUT_BATCH_SIZE);
     pending_scroll_restore.reset();
     growing_scroll_target.reset();

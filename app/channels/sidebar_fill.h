@@ -39,9 +39,12 @@ public:
     // start_rows: the slices after the first, which the list does not draw,
     // take this long each (the window answers between them).
     static constexpr int HELD_SLICE_MS = 25;
-    // How often the list is drawn again while it lays the rows of a held
-    // fill out, which it draws only once all are laid out.
-    static constexpr int HELD_LAYOUT_REDRAW_MS = 50;
+    // Once all rows of a held fill are in, the list lays them out in batches
+    // of about this much work each, and keeps its picture until the last
+    // batch: it draws and finds no row under a click before.
+    static constexpr int HELD_LAYOUT_SLICE_MS = 15;
+    // How often the end of that layout is looked for.
+    static constexpr int HELD_LAYOUT_CHECK_MS = 50;
 
     explicit SidebarFill(QListWidget *list, QObject *parent = nullptr);
 
@@ -70,10 +73,10 @@ public:
     // list lay its rows out again from the top and draw them: for a million
     // rows that took a quarter of a minute, with nothing drawn. Once the
     // first slice has been drawn, the list keeps that picture while the rest
-    // goes in, HELD_SLICE_MS of work a turn; then it is drawn as its layout
-    // comes down the rows.
+    // goes in, HELD_SLICE_MS of work a turn, and while they are laid out.
     void start_rows(qsizetype count, RowMaker make_row);
-    // The list keeps its picture while a fill from start_rows goes on.
+    // The list keeps its picture while a fill from start_rows goes on and
+    // its rows are laid out.
     bool drawing_held() const { return held_; }
     // Whether a row of this text takes row_hint: it fits on one line.
     bool fits_one_line(const QString &text) const;
@@ -127,7 +130,7 @@ private:
     void begin(qsizetype count, RowMaker make_row, bool refresh_epg_at_end, bool hold);
     void hold_drawing(bool hold);
     bool first_slice_laid_out() const;
-    void on_redraw_timer();
+    void on_layout_check();
     Row channel_row(qsizetype index) const;
     void on_timer();
     void on_scroll_range_changed(int min, int max);
@@ -142,7 +145,7 @@ private:
     bool waiting_first_paint_ = false;
     QElapsedTimer first_paint_wait_;
     bool held_ = false;
-    QTimer *redraw_timer_ = nullptr;
+    QTimer *layout_check_ = nullptr;
     QTimer *timer_ = nullptr;
     quint64 timer_generation_ = 0;
     int growing_scroll_set_ = 0;

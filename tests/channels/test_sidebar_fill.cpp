@@ -289,8 +289,8 @@ private slots:
     }
 
     // Rows of another view: the first slice at once and drawn; the list then
-    // keeps that picture until the rest is in, and draws again at the end or
-    // when the fill is cancelled.
+    // keeps that picture until the rest is in and laid out, and draws again
+    // then or when the fill is cancelled.
     void other_rows_hold_the_picture_while_they_go_in_data()
     {
         QTest::addColumn<bool>("cancelled");
@@ -320,10 +320,12 @@ private slots:
         }
         QTRY_VERIFY(!w.fill.running());
         QCOMPARE(w.list.count(), n);
-        QVERIFY(!w.fill.drawing_held());
+        QTRY_VERIFY(!w.fill.drawing_held());
         QVERIFY(w.list.updatesEnabled());
         QCOMPARE(w.list.item(n - 1)->text(), QStringLiteral("r%1").arg(n - 1));
-        QTRY_VERIFY(w.list.visualItemRect(w.list.item(n - 1)).isValid());
+        QVERIFY(w.list.visualItemRect(w.list.item(n - 1)).isValid());
+        // Clicks find rows again.
+        QCOMPARE(w.list.indexAt(w.list.visualItemRect(w.list.item(0)).center()).row(), 0);
         QTRY_COMPARE(w.queued_logos.size(), n / 1000 + 1);
         QCOMPARE(w.epg_refreshes, 0); // not a channel list's fill
     }
