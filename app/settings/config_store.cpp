@@ -229,6 +229,18 @@ FileStamp stamp_of(const QString &path)
     return st;
 }
 
+// The identity of a file this copy wrote: its inode, size and modification
+// time, which a rename keeps and any other writer's file or write changes;
+// "" where there is no inode to tell (the digest decides there).
+QByteArray written_identity(const QString &path)
+{
+    const FileStamp st = stamp_of(path);
+    if (!st.exists || st.inode == 0)
+        return QByteArray();
+    return QByteArray::number(st.device) + ':' + QByteArray::number(st.inode) + ':'
+        + QByteArray::number(st.size) + ':' + QByteArray::number(st.modified_ns);
+}
+
 // The file's value of `key` (another copy may have written it) with the
 // passwords this copy holds for it in `mine`; a key the file lacks stays
 // absent.
@@ -611,6 +623,7 @@ Json ConfigStore::load_config(FileState *state, SecretsInClear *in_clear)
     Json doc = load_config_from(r, &found);
     if (r.state == FileState::Ok) {
         known_file_digest_ = digest_of(r.bytes);
+        known_file_identity_.clear();
         known_in_clear_ = found;
     }
     if (in_clear)
@@ -916,6 +929,7 @@ bool ConfigStore::take_over(SaveOutcome &out, const std::set<std::string> &chang
     const bool took_others = !out.base_digest.isEmpty() && out.base_digest != known_file_digest_;
     note_file_written(out);
     known_file_digest_ = out.digest;
+    known_file_identity_ = out.identity;
     known_in_clear_ = std::move(out.in_clear);
     members_as_in_file_ = true;
     // A partial result is the document in memory as it was written: what
@@ -1126,6 +1140,7 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
             out.merged_partial = !verbatim.empty();
 
             write_new_file(tmp_path, text);
+            const QByteArray identity = written_identity(tmp_path);
 
             if (state == FileState::Ok) {
                 // Only a file that parsed as an object becomes the backup. A
@@ -1164,6 +1179,7 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
             }
             platform::atomic_replace(tmp_path, config_path_, options_.os_name, options_.replace);
             in_clear_now = std::move(in_file);
+            out.identity = identity;
             break;
         }
 
@@ -1237,9 +1253,14 @@ void ConfigStore::reload_from_disk()
             reload_pending_ = true;
             return;
         }
-        // This copy's own save (the notice of a save comes after it), or a
-        // touch that changed nothing: there is nothing new to take over, and
-        // nothing is parsed.
+        // This copy's own save (the notice of a save comes after it): the
+        // file it wrote is still there, and is not read again, which for a
+        // file of a million favourites held this thread a fifth of a second.
+        if (!known_file_identity_.isEmpty()
+            && written_identity(config_path_) == known_file_identity_)
+            return;
+        // Or a touch that changed nothing: there is nothing new to take over,
+        // and nothing is parsed.
         FileRead read = read_config_file(config_path_, known_file_digest_);
         if (read.unchanged)
             return;
@@ -1250,6 +1271,7 @@ void ConfigStore::reload_from_disk()
         if (!doc.is_object() || doc.empty())
             return;
         known_file_digest_ = digest;
+        known_file_identity_.clear();
         members_as_in_file_ = true;
         file_secret_names_ = secret_names(doc);
         file_holds_passwords_ = !found.keys.empty();

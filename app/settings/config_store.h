@@ -285,6 +285,7 @@ private:
     {
         bool written = false;
         QByteArray digest; // of the bytes written
+        QByteArray identity; // of the file written ("" when it has none to tell)
         // Of the file the merge was made on; empty when it was no document.
         QByteArray base_digest;
         Json merged; // the document as written, passwords kept
@@ -388,6 +389,8 @@ private:
     // Digest of the file as this copy last read or wrote it: a change notice
     // for exactly that content is this copy's own save, not another copy's.
     QByteArray known_file_digest_;
+    // The identity of that file when this copy wrote it ("" otherwise).
+    QByteArray known_file_identity_;
     // The passwords that file holds in clear.
     SecretsInClear known_in_clear_;
     // The members of the document this copy has not changed are as that file

@@ -11,24 +11,25 @@
 // start-up's own save still to come) and once that save is done, and its
 // peak memory against the file's size.
 //
-// Last, the real program on a settings file whose first favourite, recent
+// Then the real program on a settings file whose first favourite, recent
 // entry and last channel are each named by 50 million letters: the time
 // until its window shows, from the click on "Favorite Streams" until the
 // window answers with the view drawn (it is titled "Favorites", and the
 // Backspace pressed then steps back out of it), from SIGTERM then to its end,
 // and its peak memory above the same program's on an empty settings file.
 //
-// Then the real program on a settings file of 1,000,003 favourites written
+// Last, the real program on a settings file of 1,000,003 favourites written
 // on one line (about 85 MB, as a script makes it), the first of them a clip
 // on disk, against the same program on a file of that one favourite: the
 // time until its window shows, its peak memory once the start-up's save is
 // done, from the click on "Favorite Streams" until the view is titled
 // "Favorites" and until all its rows are in and laid out (drawn, and found
-// under a click), the longest the window did not answer meanwhile (0 for
-// under the stall watchdog's 100 ms; the one favourite's run gives the
-// window's own pauses), and its peak memory once a double click on the first
-// row played the clip and the save of the recent and last channel that
-// follows is done. The program's debug output, line by line, says when.
+// under a click), the longest the window did not answer in that time and at
+// least the view's first 3 s (0 for under the stall watchdog's 100 ms), with
+// the same of the one favourite's run (the window's own pauses), and its
+// peak memory once a double click on the first row played the clip and the
+// save of the recent and last channel that follows is done. The program's
+// debug output, line by line, says when.
 //
 //   settings_<size>_peak_MB, settings_<size>_peak_x_file
 //   settings_program_200mb_window_s, settings_program_200mb_sigterm_at_window_s,
@@ -591,6 +592,9 @@ QByteArray favourites_file(const QString &clip, long count)
     return text + "]}";
 }
 
+// The least time after the click whose pauses are looked at.
+constexpr qint64 STALL_SPAN_MS = 3000;
+
 // What one run of the program on a favourites file gave.
 struct FavouritesRun
 {
@@ -679,13 +683,15 @@ std::string favourites_run(const QByteArray &text, bool long_list, FavouritesRun
     // (a long list says so once its layout is done, a short one is laid out
     // as soon as its rows are in).
     const char *ready = long_list ? "[SIDEBAR] rows laid out" : "[SIDEBAR] rows filled";
-    qsizetype filled = -1;
-    if (!wait_for([&] { return (filled = line_from(before_click, ready)) >= 0; }, 300000))
+    if (!wait_for([&] { return line_from(before_click, ready) >= 0; }, 300000))
         return end("the favourites never all went in");
     out->list_s = double(since_click.elapsed()) / 1000.0;
+    // The pauses until then, and for at least a few seconds after the click,
+    // in which the view's video picture starts.
+    wait_for([&] { return since_click.elapsed() >= STALL_SPAN_MS; }, STALL_SPAN_MS);
     static const QRegularExpression stall(
         QStringLiteral("\\[STALL\\] GUI thread blocked (\\d+) ms"));
-    for (qsizetype i = before_click; i < filled; ++i)
+    for (qsizetype i = before_click; i < lines.size(); ++i)
         if (const auto m = stall.match(QString::fromUtf8(lines.at(i))); m.hasMatch())
             out->longest_stall_ms = std::max(out->longest_stall_ms, m.captured(1).toLong());
 
