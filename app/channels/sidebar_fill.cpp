@@ -183,7 +183,8 @@ bool SidebarFill::fits_one_line(const QString &text) const
     // Shaping a text costs microseconds, a million rows seconds: a plain
     // text whose letters' widths add up to well inside the room fits
     // whatever its kerning does; only the others are measured.
-    int sum = 0;
+    // One whose letters add up to twice the room cannot fit either.
+    qint64 sum = 0;
     bool plain = !ascii_advance_.empty();
     for (const QChar c : text) {
         if (c.unicode() < 32 || c.unicode() > 126) {
@@ -191,6 +192,8 @@ bool SidebarFill::fits_one_line(const QString &text) const
             break;
         }
         sum += ascii_advance_[c.unicode()];
+        if (sum > 2 * qint64(text_room))
+            return false;
     }
     if (plain && sum + sum / QUICK_FIT_SLACK + 2 <= text_room)
         return true;
