@@ -274,9 +274,6 @@ private:
             if (i_ < n_ && s_[i_] == ']') {
                 ++i_;
                 --depth_;
-                // A list of a million favourites would keep room for
-                // half as many again.
-                arr.get_ref<Json::array_t &>().shrink_to_fit();
                 return arr;
             }
             fail("Expecting ',' delimiter");
