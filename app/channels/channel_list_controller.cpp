@@ -224,6 +224,12 @@ void ChannelListController::start_sidebar_fill(
     sidebar_fill_->start(list, std::move(order));
 }
 
+SidebarFill &ChannelListController::sidebar_fill()
+{
+    sidebar_fill_->default_icon = widgets_.default_icon;
+    return *sidebar_fill_;
+}
+
 void ChannelListController::queue_scroll_restore(int value)
 {
     sidebar_fill_->queue_scroll_restore(value);

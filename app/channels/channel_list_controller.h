@@ -125,6 +125,8 @@ public:
     void clear_sidebar();
     void clear_channel_icons();
 
+    // The fill of the list's rows, for a view that adds its own.
+    SidebarFill &sidebar_fill();
     // A scroll value applied once the running fill is complete.
     void queue_scroll_restore(int value);
     // The place remembered for "playlist" or "xtream", restored a little later.

@@ -5,11 +5,15 @@
 #include "channels/sidebar_rows.h"
 #include "platform/debug.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QListWidget>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <exception>
+#include <limits>
+#include <utility>
 
 namespace channels {
 
@@ -21,6 +25,15 @@ constexpr int MIN_TEXT_ROOM = 40;
 constexpr int MIN_HINT_WIDTH = 50;
 constexpr int HINT_WIDTH_MARGIN = 4;
 constexpr int LAYOUT_BATCH_SIZE = 100;
+// Rows measured to size the batches of a held fill's layout.
+constexpr int LAYOUT_COST_SAMPLES = 256;
+// A plain row's letters must leave a twentieth of their width to spare to
+// be taken for one line unmeasured.
+constexpr int QUICK_FIT_SLACK = 20;
+// The longest a held fill waits for the list to draw its first slice.
+constexpr qint64 FIRST_PAINT_WAIT_MS = 2000;
+// A slice given a time looks at the clock after this many rows.
+constexpr qsizetype TIME_CHECK_ROWS = 64;
 } // namespace
 
 SidebarFill::SidebarFill(QListWidget *list, QObject *parent)
@@ -38,6 +51,9 @@ SidebarFill::SidebarFill(QListWidget *list, QObject *parent)
     logo_timer_ = new QTimer(this);
     logo_timer_->setSingleShot(true);
     connect(logo_timer_, &QTimer::timeout, this, &SidebarFill::hand_over_logos);
+    layout_check_ = new QTimer(this);
+    layout_check_->setInterval(HELD_LAYOUT_CHECK_MS);
+    connect(layout_check_, &QTimer::timeout, this, &SidebarFill::on_layout_check);
     list_->viewport()->installEventFilter(this);
 }
 
@@ -46,6 +62,13 @@ bool SidebarFill::eventFilter(QObject *watched, QEvent *event)
     // The rows are on screen: their logos may go to the queue from the next turn.
     if (event->type() == QEvent::Paint && watched == list_->viewport() && logos_waiting() > 0)
         logo_timer_->start(0);
+    // The first slice is on screen: the rest may follow.
+    if (event->type() == QEvent::Paint && watched == list_->viewport() && waiting_first_paint_
+        && first_slice_laid_out()) {
+        waiting_first_paint_ = false;
+        timer_generation_ = generation;
+        timer_->start(0);
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -74,71 +97,197 @@ void SidebarFill::start(
     cancel();
     items = channels;
     order = std::move(rows_order);
-    if (row_count() == 0) { // nothing to add: not running
+    const qsizetype count = order ? qsizetype(order->size()) : items.size();
+    RowMaker channel_rows = [this](qsizetype i) { return channel_row(i); };
+    begin(count, std::move(channel_rows), true, false);
+}
+
+void SidebarFill::start_rows(qsizetype count, RowMaker make_row)
+{
+    cancel();
+    begin(count, std::move(make_row), false, true);
+}
+
+void SidebarFill::begin(qsizetype count, RowMaker make_row, bool refresh_epg_at_end, bool hold)
+{
+    if (count == 0) { // nothing to add: not running
         items.clear();
         order.reset();
+    } else {
+        make_row_ = std::move(make_row);
+        total_ = count;
+        refresh_epg_at_end_ = refresh_epg_at_end;
+        hold_after_first_ = hold;
     }
     pos = 0;
     row_hint = measure_plain_row_hint();
     row_fm.emplace(list_->font());
     text_room
         = std::max(MIN_TEXT_ROOM, list_->viewport()->width() - CHANNEL_ICON_W - ROW_TEXT_MARGIN);
+    ascii_advance_.assign(128, 0);
+    for (int c = 32; c < 127; ++c)
+        ascii_advance_[size_t(c)] = row_fm->horizontalAdvance(QChar(c));
     if (!timer_) {
         timer_ = new QTimer(this);
         timer_->setSingleShot(true);
         timer_->setInterval(0);
         connect(timer_, &QTimer::timeout, this, &SidebarFill::on_timer);
     }
+    if (hold_after_first_) {
+        // The first slice is laid out in one batch, so the first picture
+        // shows it.
+        list_->setBatchSize(SIDEBAR_FILL_FIRST);
+    }
     fill_chunk(SIDEBAR_FILL_FIRST);
+    if (hold_after_first_ && running()) {
+        // Drawn first, unless the list is not drawn at all.
+        waiting_first_paint_ = true;
+        first_paint_wait_.start();
+        timer_->start(LOGO_HANDOVER_FALLBACK_MS);
+    }
+}
+
+bool SidebarFill::first_slice_laid_out() const
+{
+    const int last = std::min(list_->count(), SIDEBAR_FILL_FIRST) - 1;
+    return last < 0 || list_->visualItemRect(list_->item(last)).isValid();
+}
+
+void SidebarFill::hold_drawing(bool hold)
+{
+    // Held again for each slice: whoever draws rows afresh meanwhile (the
+    // guide's cards) lets the list draw again when done.
+    if (hold) {
+        held_ = true;
+        if (list_->updatesEnabled())
+            list_->setUpdatesEnabled(false);
+    } else if (std::exchange(held_, false)) {
+        list_->setUpdatesEnabled(true);
+    }
+}
+
+void SidebarFill::on_layout_check()
+{
+    if (list_->count() > 0 && !list_->visualItemRect(list_->item(list_->count() - 1)).isValid())
+        return;
+    layout_check_->stop();
+    list_->setBatchSize(LAYOUT_BATCH_SIZE);
+    hold_drawing(false);
+    platform::debug_print(QStringLiteral("[SIDEBAR] rows laid out:"), list_->count());
+}
+
+bool SidebarFill::fits_one_line(const QString &text) const
+{
+    if (!row_hint || !row_fm)
+        return false;
+    // Shaping a text costs microseconds, a million rows seconds: a plain
+    // text whose letters' widths add up to well inside the room fits
+    // whatever its kerning does; only the others are measured.
+    // One whose letters add up to twice the room cannot fit either.
+    qint64 sum = 0;
+    bool plain = !ascii_advance_.empty();
+    for (const QChar c : text) {
+        if (c.unicode() < 32 || c.unicode() > 126) {
+            plain = false;
+            break;
+        }
+        sum += ascii_advance_[c.unicode()];
+        if (sum > 2 * qint64(text_room))
+            return false;
+    }
+    if (plain && sum + sum / QUICK_FIT_SLACK + 2 <= text_room)
+        return true;
+    return row_fm->horizontalAdvance(text) <= text_room;
+}
+
+SidebarFill::Row SidebarFill::channel_row(qsizetype i) const
+{
+    const Channel &ch = items.at(order ? (*order)[size_t(i)] : i);
+    const QString name = field_text(ch.name());
+    auto *row = new QListWidgetItem(name);
+    row->setData(ROLE_DATA, ch.url());
+    row->setData(ROLE_RAW_NAME, name);
+    row->setData(ROLE_META, QVariant::fromValue(ch));
+    if (!default_icon.isNull())
+        row->setIcon(default_icon);
+    if (fits_one_line(name))
+        row->setSizeHint(*row_hint);
+    apply_item_tooltip(row, name);
+    return { row, field_text(ch.logo()) };
 }
 
 void SidebarFill::on_timer()
 {
     if (timer_generation_ != generation)
         return;
+    // A list on screen that has not drawn the first slice yet (the window
+    // is busy drawing video) is given a while longer.
+    if (waiting_first_paint_ && list_->isVisible()
+        && first_paint_wait_.elapsed() < FIRST_PAINT_WAIT_MS) {
+        timer_->start(LOGO_HANDOVER_FALLBACK_MS);
+        return;
+    }
+    waiting_first_paint_ = false;
+    if (hold_after_first_) {
+        hold_drawing(true);
+        // Each slice makes the list lay its rows out again from the top:
+        // while the picture is held, a row a turn is all it need do.
+        list_->setBatchSize(1);
+        fill_chunk(std::numeric_limits<int>::max(), HELD_SLICE_MS);
+        return;
+    }
     fill_chunk();
 }
 
-void SidebarFill::fill_chunk(int limit)
+void SidebarFill::fill_chunk(int limit, int for_ms)
 {
-    if (items.isEmpty())
+    if (!running())
         return;
-    const qsizetype total = row_count();
-    const qsizetype end = std::min(total, pos + qsizetype(limit > 0 ? limit : SIDEBAR_FILL_CHUNK));
-    const std::optional<QSize> hint = row_hint;
-    const bool measure = hint.has_value() && row_fm.has_value();
-    const int room = text_room;
+    const qsizetype total = total_;
+    qsizetype end = std::min(total, pos + qsizetype(limit > 0 ? limit : SIDEBAR_FILL_CHUNK));
+    QElapsedTimer clock;
+    clock.start();
     for (qsizetype i = pos; i < end; ++i) {
-        const Channel &ch = items.at(order ? (*order)[size_t(i)] : i);
-        const QString name = field_text(ch.name());
-        auto *row = new QListWidgetItem(name);
-        row->setData(ROLE_DATA, ch.url());
-        row->setData(ROLE_RAW_NAME, name);
-        row->setData(ROLE_META, QVariant::fromValue(ch));
-        if (!default_icon.isNull())
-            row->setIcon(default_icon);
-        if (measure && row_fm->horizontalAdvance(name) <= room)
-            row->setSizeHint(*hint);
-        list_->addItem(row);
-        apply_item_tooltip(row, name);
-        QString logo = field_text(ch.logo());
-        if (!logo.isEmpty())
-            logo_rows_.append({ list_->count() - 1, row, std::move(logo) });
+        Row made = make_row_(i);
+        list_->addItem(made.item);
+        if (!made.logo.isEmpty())
+            logo_rows_.append({ list_->count() - 1, made.item, std::move(made.logo) });
+        if (for_ms > 0 && (i - pos) % TIME_CHECK_ROWS == TIME_CHECK_ROWS - 1
+            && clock.elapsed() >= for_ms)
+            end = i + 1;
     }
     pos = end;
     if (logos_waiting() > 0 && !logo_timer_->isActive())
         logo_timer_->start(LOGO_HANDOVER_FALLBACK_MS);
     if (end < total) {
         timer_generation_ = generation;
-        timer_->start();
+        timer_->start(0);
         return;
     }
+    const bool refresh_epg = refresh_epg_at_end_;
+    if (held_) {
+        // Batches of about HELD_LAYOUT_SLICE_MS, from what rows across the
+        // list cost to size.
+        QElapsedTimer sizing;
+        sizing.start();
+        const int count = list_->count();
+        const int samples = std::min(count, LAYOUT_COST_SAMPLES);
+        for (int k = 0; k < samples; ++k)
+            list_->sizeHintForRow(int(qint64(k) * (count - 1) / std::max(1, samples - 1)));
+        const double row_ms = std::max(1e-6, double(sizing.nsecsElapsed()) / 1e6 / samples);
+        list_->setBatchSize(int(std::clamp(
+            double(HELD_LAYOUT_SLICE_MS) / row_ms, double(LAYOUT_BATCH_SIZE), double(count))));
+        layout_check_->start();
+    }
+    hold_after_first_ = false;
     items.clear();
     order.reset();
+    make_row_ = {};
+    total_ = 0;
     pos = 0;
     platform::debug_print(QStringLiteral("[SIDEBAR] rows filled:"), list_->count());
     apply_pending_scroll();
-    if (refresh_visible_epg)
+    if (refresh_epg && refresh_visible_epg)
         refresh_visible_epg();
 }
 
@@ -149,7 +298,13 @@ void SidebarFill::cancel()
         timer_->stop();
     items.clear();
     order.reset();
+    make_row_ = {};
+    total_ = 0;
     pos = 0;
+    hold_after_first_ = waiting_first_paint_ = false;
+    hold_drawing(false);
+    layout_check_->stop();
+    list_->setBatchSize(LAYOUT_BATCH_SIZE);
     pending_scroll_restore.reset();
     growing_scroll_target.reset();
     logo_timer_->stop();
@@ -187,7 +342,7 @@ void SidebarFill::apply_pending_scroll()
 {
     if (!pending_scroll_restore)
         return;
-    if (!items.isEmpty())
+    if (running())
         return;
     const int value = *pending_scroll_restore;
     pending_scroll_restore.reset();

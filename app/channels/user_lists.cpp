@@ -53,17 +53,31 @@ QVariant first_set(std::initializer_list<QVariant> values)
 
 // --- Favourites ------------------------------------------------------------------
 
-Json load_favorites(const Json &stored)
+FavoriteList load_favorites(const Json &stored)
 {
-    Json out = Json::array();
+    FavoriteList out;
     if (!stored.is_array())
         return out;
-    // Fifty thousand favourites are read on every start and import: the
-    // texts stay UTF-8 (as the settings hold them) and the first of each
-    // address is kept, looked up by a view into `stored`.
+    // A million favourites are read on every start and import: the texts
+    // stay UTF-8 (as the settings hold them) and the first of each address
+    // is kept, looked up by a view into `stored`.
     std::unordered_set<std::string_view> seen;
     seen.reserve(stored.size());
+    // Room for the texts as they are at most: the buffer is not grown (and
+    // copied) a dozen times.
+    std::size_t text_bytes = 0;
+    for (const Json &element : stored) {
+        if (element.is_string()) {
+            text_bytes += 2 * element.get_ref<const std::string &>().size();
+        } else if (element.is_object()) {
+            for (const char *key : { "url", "url", "name", "title", "category", "logo", "account" })
+                if (const Json *v = settings::find_value(element, key); v && v->is_string())
+                    text_bytes += v->get_ref<const std::string &>().size();
+        }
+    }
+    out.reserve(stored.size(), text_bytes);
     static const std::string empty;
+    static const Json empty_text("");
     const auto text = [](const Json &obj, const char *key) -> const std::string & {
         const Json *v = settings::find_value(obj, key);
         return v && v->is_string() ? v->get_ref<const std::string &>() : empty;
@@ -72,14 +86,8 @@ Json load_favorites(const Json &stored)
                           const Json *logo, const std::string &account) {
         if (url.empty() || !seen.insert(url).second)
             return;
-        Json entry = Json::object();
-        entry["url"] = url;
-        entry["name"] = name;
-        entry["category"] = category ? *category : Json("");
-        entry["logo"] = logo ? *logo : Json("");
-        if (!account.empty())
-            entry["account"] = account;
-        out.push_back(std::move(entry));
+        out.append(
+            url, name, category ? *category : empty_text, logo ? *logo : empty_text, account);
     };
     for (const Json &element : stored) {
         if (element.is_string()) {
@@ -98,24 +106,18 @@ Json load_favorites(const Json &stored)
                 settings::find_value(element, "logo"), text(element, "account"));
         }
     }
+    out.squeeze();
     return out;
 }
 
-bool is_favorite(const Json &favorites, const QString &url)
+bool is_favorite(const FavoriteList &favorites, const QString &url)
 {
-    for (const Json &entry : favorites)
-        if (settings::get_text(entry, "url") == url)
-            return true;
-    return false;
+    return favorites.find(url).has_value();
 }
 
-Json favorites_without(const Json &favorites, const QString &url)
+FavoriteList favorites_without(const FavoriteList &favorites, const QString &url)
 {
-    Json out = Json::array();
-    for (const Json &entry : favorites)
-        if (settings::get_text(entry, "url") != url)
-            out.push_back(entry);
-    return out;
+    return favorites.without(url);
 }
 
 Json resolved_favorite(const QString &url, const QString &name, const QString &category,

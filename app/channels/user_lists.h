@@ -12,6 +12,7 @@
 // "account"}, newest first, at most 50, unique by its account-qualified key
 // (watch_later_key): two accounts' films of one id are two entries.
 
+#include "channels/favorite_list.h"
 #include "config_json.h"
 #include "m3u_parser.h"
 
@@ -34,9 +35,9 @@ inline constexpr int WATCH_LATER_MAX = 50;
 // address); an object needs a non-empty text "url" and names itself by
 // "name", else "title", else the address. Other elements, blanks and later
 // duplicates are dropped.
-Json load_favorites(const Json &stored);
-bool is_favorite(const Json &favorites, const QString &url);
-Json favorites_without(const Json &favorites, const QString &url);
+FavoriteList load_favorites(const Json &stored);
+bool is_favorite(const FavoriteList &favorites, const QString &url);
+FavoriteList favorites_without(const FavoriteList &favorites, const QString &url);
 // The entry that adding stores: each value given wins, then the loaded
 // channel's, then the fallbacks (the address as name; no logo, which the row
 // shows as the default one).
@@ -120,7 +121,7 @@ private:
 class UserLists
 {
 public:
-    Json favorites = Json::array();
+    FavoriteList favorites;
     Json watch_later = Json::array();
     Json recent_channels = Json::array();
     std::optional<Json> current_watch_later_entry;

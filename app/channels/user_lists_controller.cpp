@@ -2,6 +2,7 @@
 
 #include "channels/channel_list_state.h"
 #include "channels/search_box.h"
+#include "channels/sidebar_fill.h"
 #include "channels/sidebar_rows.h"
 #include "config_names.h"
 #include "config_store.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyle>
 
 using platform::debug_print;
 
@@ -55,21 +57,23 @@ void UserListsController::load()
 
 // --- favourites ------------------------------------------------------------------
 
-Json UserListsController::load_favorites() const
+FavoriteList UserListsController::load_favorites() const
 {
     // Read where the settings hold it, not from a copy: the list may hold
     // tens of thousands of entries.
+    static const Json none;
     const Json *stored = settings::find_value(store_.config(), "favorites");
-    return channels::load_favorites(stored ? *stored : Json());
+    return channels::load_favorites(stored ? *stored : none);
 }
 
 // The list as shown, with the entries the settings hold but cannot show (an
 // address too long to use) put back: they leave with a clearing of the list,
 // not with each change the user makes to what is shown.
-Json UserListsController::with_stored_held(const Json &shown, const char *key) const
+Json UserListsController::with_stored_held(Json shown, const char *key) const
 {
+    static const Json none;
     const Json *stored = settings::find_value(store_.config(), key);
-    return settings::with_held_entries(shown, stored ? *stored : Json());
+    return settings::with_held_entries(std::move(shown), stored ? *stored : none);
 }
 
 void UserListsController::save_favorites()
@@ -77,7 +81,7 @@ void UserListsController::save_favorites()
     debug_print(QStringLiteral("save_favorites -> %1 entries, writing to %2")
                     .arg(lists_.favorites.size())
                     .arg(store_.config_path()));
-    store_.update_value("favorites", with_stored_held(lists_.favorites, "favorites"));
+    store_.update_value("favorites", with_stored_held(lists_.favorites.to_json(), "favorites"));
 }
 
 bool UserListsController::is_favorite(const QString &url) const
@@ -144,8 +148,8 @@ Json UserListsController::stored_watch_later() const
 
 void UserListsController::take_stored_lists()
 {
-    Json favorites = load_favorites();
-    if (favorites != lists_.favorites) {
+    FavoriteList favorites = load_favorites();
+    if (!(favorites == lists_.favorites)) {
         lists_.favorites = std::move(favorites);
         if (state_.showing_favorites)
             show_favorites();
@@ -344,33 +348,119 @@ void UserListsController::open_view(bool favorites_view, bool recent_view, bool 
     hooks_.clear_list();
 }
 
+namespace {
+
+// What the rows of one favourites view share: the list as the view opened
+// on it, the default logo and the size of a row that fits on one line.
+struct FavoriteRows
+{
+    FavoriteList list;
+    QIcon icon;
+    std::optional<QSize> one_line_hint;
+};
+
+// A favourite's row. What it shows is read from the list when asked: a
+// million rows that each stored their text, address, name, logo, tooltip and
+// size would take half a gigabyte.
+class FavoriteRow : public QListWidgetItem
+{
+public:
+    FavoriteRow(std::shared_ptr<const FavoriteRows> rows, std::size_t index)
+        : rows_(std::move(rows))
+        , index_(index)
+    { }
+    // Whether the row takes the one-line size rather than being measured.
+    void set_one_line(bool one_line) { one_line_ = one_line; }
+
+    QVariant data(int role) const override
+    {
+        // What was set on the row since (its logo, once loaded) comes first.
+        QVariant set = QListWidgetItem::data(role);
+        if (set.isValid())
+            return set;
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return row_text();
+        case Qt::ToolTipRole:
+            return textrules::strip(row_text());
+        case Qt::DecorationRole:
+            return rows_->icon.isNull() ? QVariant() : QVariant(rows_->icon);
+        case Qt::SizeHintRole:
+            return one_line_ && rows_->one_line_hint ? QVariant(*rows_->one_line_hint) : QVariant();
+        case ROLE_DATA:
+            return url();
+        case ROLE_RAW_NAME:
+            return name();
+        default:
+            return set;
+        }
+    }
+
+    QListWidgetItem *clone() const override { return new FavoriteRow(*this); }
+
+    QString url() const { return rows_->list.text(index_, FavoriteList::URL); }
+    QString name() const
+    {
+        const QString n = rows_->list.text(index_, FavoriteList::NAME);
+        return n.isEmpty() ? url() : n;
+    }
+    QString row_text() const
+    {
+        return favorite_row_text(name(), rows_->list.text(index_, FavoriteList::CATEGORY));
+    }
+
+private:
+    std::shared_ptr<const FavoriteRows> rows_;
+    std::size_t index_;
+    bool one_line_ = false;
+};
+
+// The size of a favourite's row that fits on one line: measured on the
+// empty list, it leaves room for the scroll bar that many rows bring, so
+// that they do not make the list scroll sideways too.
+std::optional<QSize> one_line_size(
+    const SidebarFill &fill, const QListWidget *list, std::size_t rows)
+{
+    std::optional<QSize> size = fill.row_hint;
+    if (!size || list->verticalScrollBar()->isVisible()
+        || list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+        || qint64(rows) * size->height() <= list->viewport()->height())
+        return size;
+    size->setWidth(
+        std::max(1, size->width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    return size;
+}
+
+} // namespace
+
 void UserListsController::show_favorites()
 {
     open_view(true, false, false);
-    const std::optional<QIcon> default_icon = hooks_.default_icon();
-    for (const Json &entry : lists_.favorites) {
-        const QString url = settings::get_text(entry, "url");
-        if (url.isEmpty())
-            continue;
-        QString name = settings::get_text(entry, "name");
-        if (name.isEmpty())
-            name = url;
-        const QString text = favorite_row_text(name, settings::get_text(entry, "category"));
-        auto *row = new QListWidgetItem(text);
-        row->setData(ROLE_DATA, url);
-        row->setData(ROLE_RAW_NAME, name);
-        if (default_icon)
-            row->setIcon(*default_icon);
-        list_->addItem(row);
-        apply_item_tooltip(row, text);
-        QString logo = settings::get_text(entry, "logo");
-        if (logo.isEmpty() && hooks_.find_channel)
-            if (const std::optional<Channel> ch = hooks_.find_channel(url))
-                logo = ch->logo().value_or(QString());
-        if (!logo.isEmpty())
-            hooks_.queue_icon(logo, row);
-    }
-    hooks_.start_icon_queue();
+    SidebarFill &fill = hooks_.sidebar_fill();
+    auto rows = std::make_shared<FavoriteRows>();
+    rows->list = lists_.favorites;
+    rows->icon = hooks_.default_icon().value_or(QIcon());
+    // A record without an address gets no row.
+    auto shown = std::make_shared<std::vector<std::size_t>>();
+    shown->reserve(rows->list.size());
+    for (std::size_t i = 0; i < rows->list.size(); ++i)
+        if (rows->list.has_address(i))
+            shown->push_back(i);
+    // A million rows go in a slice per turn: the window answers meanwhile.
+    fill.start_rows(qsizetype(shown->size()),
+        [&fill, list = list_, rows, shown, find_channel = hooks_.find_channel](qsizetype k) {
+            if (k == 0)
+                rows->one_line_hint = one_line_size(fill, list, shown->size());
+            const std::size_t i = (*shown)[std::size_t(k)];
+            auto *row = new FavoriteRow(rows, i);
+            row->set_one_line(fill.fits_one_line(row->row_text()));
+            QString logo = rows->list.text(i, FavoriteList::LOGO);
+            if (logo.isEmpty() && find_channel)
+                if (const std::optional<Channel> ch = find_channel(row->url()))
+                    logo = ch->logo().value_or(QString());
+            return SidebarFill::Row { row, logo };
+        });
     if (lists_.favorites.empty())
         list_->addItem(
             make_note_row(QCoreApplication::translate("MainWindow", "(No favorites yet)")));

@@ -28,6 +28,7 @@ class ConfigStore;
 namespace channels {
 
 struct ChannelListState;
+class SidebarFill;
 
 class UserListsController : public QObject
 {
@@ -58,6 +59,8 @@ public:
         std::function<void()> show_video_page;
         // The list's rows, its pending fill and its logo downloads go.
         std::function<void()> clear_list;
+        // What adds a long view's rows in slices (the fill clear_list stops).
+        std::function<SidebarFill &()> sidebar_fill;
         std::function<QString()> search_text;
         std::function<std::optional<QIcon>()> default_icon;
         std::function<void(const QString &logo, QListWidgetItem *row)> queue_icon;
@@ -87,7 +90,7 @@ public:
     void refresh_recent_view();
 
     // Favourites.
-    Json load_favorites() const;
+    FavoriteList load_favorites() const;
     void save_favorites();
     bool is_favorite(const QString &url) const;
     void add_to_favorites(const QString &url, const std::optional<QString> &name = std::nullopt,
@@ -133,7 +136,7 @@ private:
     // Remembers where the list was and empties it for one of the views.
     void open_view(bool favorites_view, bool recent_view, bool watch_later_view);
     // `shown` with the held entries of the stored list under `key` put back.
-    Json with_stored_held(const Json &shown, const char *key) const;
+    Json with_stored_held(Json shown, const char *key) const;
 
     QWidget *window_;
     settings::ConfigStore &store_;

@@ -35,6 +35,67 @@ std::pair<long long, long long> position_of(const char *s, size_t at)
     return { line, column };
 }
 
+// The members of an object being read. The library's object grows by copying
+// its members (a member's name is constant, so it cannot be moved), so each
+// key read after a list of a million favourites would copy the list; gathered
+// here, they move into storage of exactly their number. A key given twice
+// keeps the last value at the first key's place.
+template <typename Value> class Members
+{
+public:
+    void add(std::string key, Value value)
+    {
+        if (const std::optional<size_t> at = find(key)) {
+            list_[*at].second = std::move(value);
+            return;
+        }
+        list_.emplace_back(std::move(key), std::move(value));
+        // Looked up by name past a few members: an object of many keys
+        // would otherwise compare each with all before it.
+        if (list_.size() == INDEX_FROM)
+            for (size_t k = 0; k < list_.size(); ++k)
+                index_.emplace(list_[k].first, k);
+        else if (list_.size() > INDEX_FROM)
+            index_.emplace(list_.back().first, list_.size() - 1);
+    }
+
+    void move_into(Json &obj)
+    {
+        auto &storage = obj.get_ref<Json::object_t &>();
+        storage.reserve(list_.size());
+        for (auto &[key, value] : list_)
+            storage.emplace_back(std::move(key), std::move(value));
+    }
+
+    std::vector<std::pair<std::string, Value>> &list() { return list_; }
+
+private:
+    static constexpr size_t INDEX_FROM = 16;
+
+    std::optional<size_t> find(const std::string &key) const
+    {
+        if (list_.size() < INDEX_FROM) {
+            for (size_t k = 0; k < list_.size(); ++k)
+                if (list_[k].first == key)
+                    return k;
+            return std::nullopt;
+        }
+        const auto it = index_.find(key);
+        return it == index_.end() ? std::nullopt : std::optional<size_t>(it->second);
+    }
+
+    std::vector<std::pair<std::string, Value>> list_;
+    std::unordered_map<std::string, size_t> index_;
+};
+
+// Where a top-level member's value lies, and how many values it holds.
+struct Span
+{
+    qsizetype begin = 0, end = 0;
+    long long values = 0;
+};
+using Spans = Members<Span>;
+
 class Parser
 {
 public:
@@ -67,6 +128,26 @@ public:
         if (i_ != n_)
             fail("Extra data");
         out.value = std::move(member_);
+        return out;
+    }
+
+    // Checks the whole text as parse_document does, keeping no value: where
+    // each top-level member's value lies.
+    std::vector<JsonMemberText> parse_spans()
+    {
+        skip_ws();
+        if (i_ >= n_ || s_[i_] != '{')
+            fail("Expecting an object");
+        Spans spans;
+        spans_ = &spans;
+        parse_value();
+        skip_ws();
+        if (i_ != n_)
+            fail("Extra data");
+        std::vector<JsonMemberText> out;
+        out.reserve(spans.list().size());
+        for (auto &[key, at] : spans.list())
+            out.push_back({ std::move(key), at.begin, at.end, at.values });
         return out;
     }
 
@@ -142,6 +223,7 @@ private:
         enter();
         ++i_; // {
         Json obj = Json::object();
+        Members<Json> members;
         skip_ws();
         if (i_ < n_ && s_[i_] == '}') {
             ++i_;
@@ -158,7 +240,15 @@ private:
                 fail("Expecting ':' delimiter");
             ++i_;
             skip_ws();
-            if (only_ && depth_ == 1) {
+            if (spans_ && depth_ == 1) {
+                const size_t begin = i_;
+                const long long values_before = values_;
+                ++skipping_;
+                parse_value();
+                --skipping_;
+                spans_->add(
+                    std::move(key), { qsizetype(begin), qsizetype(i_), values_ - values_before });
+            } else if (only_ && depth_ == 1) {
                 const bool wanted = key == *only_;
                 skipping_ += wanted ? 0 : 1;
                 Json v = parse_value();
@@ -168,7 +258,7 @@ private:
             } else if (skipping_) {
                 parse_value();
             } else {
-                obj[key] = parse_value();
+                members.add(std::move(key), parse_value());
             }
             skip_ws();
             if (i_ < n_ && s_[i_] == ',') {
@@ -178,6 +268,7 @@ private:
             if (i_ < n_ && s_[i_] == '}') {
                 ++i_;
                 --depth_;
+                members.move_into(obj);
                 return obj;
             }
             fail("Expecting ',' delimiter");
@@ -252,7 +343,14 @@ private:
     std::string parse_string()
     {
         ++i_; // opening quote
-        std::string out;
+        // Most texts hold no escape: taken whole, they get exactly the room
+        // they need instead of what growing one letter at a time leaves.
+        size_t end = i_;
+        while (end < n_ && s_[end] != '"' && s_[end] != '\\'
+            && static_cast<unsigned char>(s_[end]) >= 0x20)
+            ++end;
+        std::string out(s_ + i_, end - i_);
+        i_ = end;
         for (;;) {
             if (i_ >= n_)
                 fail("Unterminated string starting at");
@@ -426,6 +524,8 @@ private:
     // parse_member: the top-level member kept, and its value.
     const std::string *only_ = nullptr;
     std::optional<Json> member_;
+    // parse_spans: where the top-level members' values lie.
+    Spans *spans_ = nullptr;
 };
 
 // Decodes one UTF-8 sequence at s[i]; returns the code point or -1.
@@ -466,19 +566,20 @@ long decode_utf8(std::string_view s, size_t &i)
     return long(cp);
 }
 
-// The text of a value (std::string), or only its size (ByteCount): one
+// The text of a value (QByteArray), or only its size (ByteCount): one
 // writer serves both, so the size is that of the text to the byte.
 struct ByteCount
 {
     qint64 size = 0;
     void push_back(char) { ++size; }
-    void append(size_t n, char) { size += qint64(n); }
+    void append(qsizetype n, char) { size += qint64(n); }
+    void append(const char *, qsizetype n) { size += qint64(n); }
     ByteCount &operator+=(const char *s)
     {
         size += qint64(std::strlen(s));
         return *this;
     }
-    ByteCount &operator+=(const std::string &s)
+    ByteCount &operator+=(const QByteArray &s)
     {
         size += qint64(s.size());
         return *this;
@@ -496,9 +597,19 @@ void write_escaped(Out &out, const std::string &s)
         out.push_back(hex[(v >> 4) & 0xF]);
         out.push_back(hex[v & 0xF]);
     };
+    const auto plain = [](char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; };
     out.push_back('"');
     size_t i = 0;
     while (i < s.size()) {
+        // Runs of letters written as they are go over at once.
+        size_t run = i;
+        while (run < s.size() && plain(s[run]))
+            ++run;
+        if (run > i) {
+            out.append(s.data() + i, qsizetype(run - i));
+            i = run;
+            continue;
+        }
         const long cp = decode_utf8(s, i);
         if (cp < 0)
             throw JsonError(JsonError::Kind::NotWritable, "text is not valid UTF-8");
@@ -549,7 +660,7 @@ void write_float(Out &out, double v)
     if (!std::isfinite(v))
         out += "null";
     else
-        out += textrules::float_repr(v).toStdString();
+        out += textrules::float_repr(v).toLatin1();
 }
 
 // Pieces of the text are handed on at about this size.
@@ -559,15 +670,15 @@ constexpr size_t WRITE_PIECE_BYTES = size_t(1) << 20;
 // pieces as it grows, a held value's text from where it lies.
 struct Writer
 {
-    std::string out;
+    QByteArray out;
     const JsonSink *sink = nullptr;
     long long values = 0; // the values written, those inside held values included
 
     void flush()
     {
-        if (sink && !out.empty()) {
-            (*sink)(out);
-            out.clear();
+        if (sink && !out.isEmpty()) {
+            (*sink)(std::string_view(out.constData(), size_t(out.size())));
+            out.resize(0); // keeps its room for the next piece
         }
     }
     void flush_if_large()
@@ -581,7 +692,7 @@ struct Writer
             flush();
             (*sink)(piece);
         } else {
-            out.append(piece);
+            out.append(piece.data(), qsizetype(piece.size()));
             flush_if_large();
         }
     }
@@ -596,7 +707,7 @@ void write_held(W &w, std::string_view text, int depth, const char *nl)
     for (size_t at; (at = text.find('\n', from)) != std::string_view::npos; from = at + 1) {
         w.put(text.substr(from, at - from));
         w.out += nl;
-        w.out.append(size_t(depth) * 2, ' ');
+        w.out.append(qsizetype(depth) * 2, ' ');
     }
     w.put(text.substr(from));
 }
@@ -614,37 +725,60 @@ struct SizeWriter
 // How many values the text of a held value holds.
 std::uint64_t held_values_inside(const Json &held);
 
+template <typename Out>
+void indent(Out &out, int depth, const char *nl)
+{
+    out += nl;
+    out.append(qsizetype(depth) * 2, ' ');
+}
+
+template <typename W>
+void write_value(W &w, const Json &v, int depth, const char *nl);
+
+// An object's members, with `verbatim` ones put in at their places.
+template <typename W>
+void write_members(W &w, const Json &v, int depth, const char *nl,
+    const std::vector<VerbatimMember> &verbatim = {})
+{
+    auto &out = w.out;
+    const size_t count = v.size() + verbatim.size();
+    if (count == 0) {
+        out += "{}";
+        return;
+    }
+    out.push_back('{');
+    auto it = v.begin();
+    auto kept = verbatim.begin();
+    for (size_t place = 0; place < count; ++place) {
+        if (place)
+            out.push_back(',');
+        indent(out, depth + 1, nl);
+        if (kept != verbatim.end() && (kept->place == place || it == v.end())) {
+            write_escaped(out, kept->key);
+            out += ": ";
+            w.put(std::string_view(kept->text.data(), size_t(kept->text.size())));
+            w.values += kept->values;
+            ++kept;
+            continue;
+        }
+        write_escaped(out, it.key());
+        out += ": ";
+        write_value(w, it.value(), depth + 1, nl);
+        w.flush_if_large();
+        ++it;
+    }
+    indent(out, depth, nl);
+    out.push_back('}');
+}
+
 template <typename W>
 void write_value(W &w, const Json &v, int depth, const char *nl)
 {
     ++w.values;
     auto &out = w.out;
-    const auto indent = [&](int d) {
-        out += nl;
-        out.append(size_t(d) * 2, ' ');
-    };
     switch (v.type()) {
     case Json::value_t::object:
-        if (v.empty()) {
-            out += "{}";
-            return;
-        }
-        out.push_back('{');
-        {
-            bool first = true;
-            for (auto it = v.begin(); it != v.end(); ++it) {
-                if (!first)
-                    out.push_back(',');
-                first = false;
-                indent(depth + 1);
-                write_escaped(out, it.key());
-                out += ": ";
-                write_value(w, it.value(), depth + 1, nl);
-                w.flush_if_large();
-            }
-        }
-        indent(depth);
-        out.push_back('}');
+        write_members(w, v, depth, nl);
         return;
     case Json::value_t::array:
         if (v.empty()) {
@@ -655,11 +789,11 @@ void write_value(W &w, const Json &v, int depth, const char *nl)
         for (size_t k = 0; k < v.size(); ++k) {
             if (k)
                 out.push_back(',');
-            indent(depth + 1);
+            indent(out, depth + 1, nl);
             write_value(w, v[k], depth + 1, nl);
             w.flush_if_large();
         }
-        indent(depth);
+        indent(out, depth, nl);
         out.push_back(']');
         return;
     case Json::value_t::string:
@@ -669,10 +803,10 @@ void write_value(W &w, const Json &v, int depth, const char *nl)
         out += v.get<bool>() ? "true" : "false";
         return;
     case Json::value_t::number_integer:
-        out += std::to_string(v.get<std::int64_t>());
+        out += QByteArray::number(qlonglong(v.get<std::int64_t>()));
         return;
     case Json::value_t::number_unsigned:
-        out += std::to_string(v.get<std::uint64_t>());
+        out += QByteArray::number(qulonglong(v.get<std::uint64_t>()));
         return;
     case Json::value_t::number_float:
         write_float(out, v.get<double>());
@@ -733,21 +867,45 @@ JsonMember parse_json_member(const QByteArray &utf8, const std::string &key)
 
 QByteArray dump_json(const Json &doc, bool crlf, long long *values)
 {
+    // Written where it is handed out: a text of a few hundred MB is not
+    // copied once more.
     Writer w;
     write_value(w, doc, 0, crlf ? "\r\n" : "\n");
     if (values)
         *values = w.values;
-    return QByteArray::fromStdString(w.out);
+    return std::move(w.out);
 }
 
 void dump_json(const Json &doc, bool crlf, const JsonSink &sink, long long *values)
 {
+    dump_json(doc, {}, crlf, sink, values);
+}
+
+void dump_json(const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf,
+    const JsonSink &sink, long long *values)
+{
     Writer w;
     w.sink = &sink;
-    write_value(w, doc, 0, crlf ? "\r\n" : "\n");
+    if (verbatim.empty()) {
+        write_value(w, doc, 0, crlf ? "\r\n" : "\n");
+    } else {
+        if (!doc.is_object())
+            throw JsonError(JsonError::Kind::NotWritable, "only an object takes members");
+        ++w.values;
+        write_members(w, doc, 0, crlf ? "\r\n" : "\n", verbatim);
+    }
     w.flush();
     if (values)
         *values = w.values;
+}
+
+QByteArray dump_json(const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf)
+{
+    QByteArray out;
+    dump_json(doc, verbatim, crlf, [&](std::string_view piece) {
+        out.append(piece.data(), qsizetype(piece.size()));
+    });
+    return out;
 }
 
 namespace {
@@ -850,6 +1008,32 @@ qint64 dumped_size(const Json &doc, bool crlf)
     SizeWriter w;
     write_value(w, doc, 0, crlf ? "\r\n" : "\n");
     return w.out.size;
+}
+
+void set_member(Json &obj, const std::string &key, Json value)
+{
+    if (!obj.is_object())
+        obj = Json::object();
+    auto &storage = obj.get_ref<Json::object_t &>();
+    for (auto &member : storage)
+        if (member.first == key) {
+            member.second = std::move(value);
+            return;
+        }
+    if (storage.size() == storage.capacity()) {
+        Json::object_t grown;
+        grown.reserve(std::max<size_t>(8, storage.size() * 2));
+        for (auto &member : storage)
+            grown.emplace_back(member.first, std::move(member.second));
+        storage.swap(grown);
+    }
+    storage.emplace_back(key, std::move(value));
+}
+
+std::vector<JsonMemberText> json_member_texts(const QByteArray &utf8)
+{
+    check_text(utf8);
+    return Parser(utf8).parse_spans();
 }
 
 } // namespace settings

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace settings {
 
@@ -75,6 +77,18 @@ struct JsonMember
 };
 JsonMember parse_json_member(const QByteArray &utf8, const std::string &key);
 
+// Where the value of each top-level member of an object's text lies, in the
+// order parse_json keeps them (a key given twice: the last value, at the
+// first key's place). The text is checked as parse_json checks it; a text
+// that is no object throws JsonError too.
+struct JsonMemberText
+{
+    std::string key;
+    qsizetype begin = 0, end = 0; // the value's bytes
+    long long values = 0; // the values it holds, itself included
+};
+std::vector<JsonMemberText> json_member_texts(const QByteArray &utf8);
+
 // The document as the settings file holds it. Lines end with LF, or with
 // CR LF when crlf is set. Throws JsonError for a text that is not UTF-8.
 // `values` receives the number of values written.
@@ -101,5 +115,29 @@ bool is_held(const Json &value);
 // The JSON text of a held value as dump_json writes it at the top level;
 // empty for any other value.
 std::string_view held_text(const Json &value);
+
+// A top-level member whose value is written as the text given, at `place`
+// among the members written (a value a file holds, written back as it
+// stands).
+struct VerbatimMember
+{
+    std::size_t place = 0;
+    std::string key;
+    QByteArrayView text;
+    long long values = 0; // the values the text holds, for the writer's count
+};
+// The object `doc` with the `verbatim` members (in the order of their
+// places) put in among its own; handed to `sink` in pieces as dump_json's
+// other form does.
+QByteArray dump_json(
+    const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf = false);
+void dump_json(const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf,
+    const JsonSink &sink, long long *values = nullptr);
+
+// Sets a member of an object, in its place when the object has it, else
+// last. The library's own growth copies every member (their names are
+// constant, so they cannot be moved): a setting added beside a list of a
+// million favourites would copy the list. Here the members are moved.
+void set_member(Json &obj, const std::string &key, Json value);
 
 } // namespace settings

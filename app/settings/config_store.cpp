@@ -3,6 +3,7 @@
 #include "config_keys.h"
 #include "config_names.h"
 #include "config_secrets.h"
+#include "config_stream_urls.h"
 #include "config_values.h"
 #include "debug.h"
 
@@ -107,14 +108,14 @@ void write_new_file(const QString &path, const QByteArray &text, const QDateTime
 // The document written as dump_json lays it out, piece by piece: a file of
 // hundreds of MB is never one text in memory as well. Returns the digest of
 // what was written; `bytes` and `values` receive its size and value count.
-QByteArray write_new_document(
-    const QString &path, const Json &doc, bool crlf, qint64 *bytes, long long *values)
+QByteArray write_new_document(const QString &path, const Json &doc,
+    const std::vector<VerbatimMember> &verbatim, bool crlf, qint64 *bytes, long long *values)
 {
     QCryptographicHash digest(QCryptographicHash::Blake2b_256);
     qint64 size = 0;
     write_new_file(path, [&](const JsonSink &write) {
         dump_json(
-            doc, crlf,
+            doc, verbatim, crlf,
             [&](std::string_view piece) {
                 digest.addData(QByteArrayView(piece.data(), qsizetype(piece.size())));
                 size += qint64(piece.size());
@@ -266,6 +267,18 @@ FileStamp stamp_of(const QString &path)
     return st;
 }
 
+// The identity of a file this copy wrote: its inode, size and modification
+// time, which a rename keeps and any other writer's file or write changes;
+// "" where there is no inode to tell (the digest decides there).
+QByteArray written_identity(const QString &path)
+{
+    const FileStamp st = stamp_of(path);
+    if (!st.exists || st.inode == 0)
+        return QByteArray();
+    return QByteArray::number(st.device) + ':' + QByteArray::number(st.inode) + ':'
+        + QByteArray::number(st.size) + ':' + QByteArray::number(st.modified_ns);
+}
+
 // The file's value of `key` (another copy may have written it) with the
 // passwords this copy holds for it in `mine`; a key the file lacks stays
 // absent.
@@ -281,6 +294,35 @@ void carry_key_passwords(Json &file_doc, const Json &mine, const std::string &ke
     from[key] = *own;
     carry_passwords(to, from);
     *at = std::move(to[key]);
+}
+
+// A debounced save left members out of its copy that the file can no longer
+// give back (damaged, or replaced meanwhile by something that is no object).
+struct KeptMembersGone
+{
+};
+
+// The texts of the `kept` members in `bytes`, each at its place; throws
+// KeptMembersGone when one is missing or the text cannot be read.
+std::vector<VerbatimMember> kept_member_texts(
+    const QByteArray &bytes, const std::vector<std::pair<std::size_t, std::string>> &kept)
+{
+    std::vector<JsonMemberText> members;
+    try {
+        members = json_member_texts(bytes);
+    } catch (const std::exception &) {
+        throw KeptMembersGone();
+    }
+    std::vector<VerbatimMember> out;
+    for (const auto &[place, key] : kept) {
+        const auto at = std::find_if(members.begin(), members.end(),
+            [&key](const JsonMemberText &m) { return m.key == key; });
+        if (at == members.end())
+            throw KeptMembersGone();
+        out.push_back(
+            { place, key, QByteArrayView(bytes.constData() + at->begin, at->end - at->begin) });
+    }
+    return out;
 }
 
 QString lock_error_text(QLockFile::LockError e)
@@ -419,6 +461,7 @@ struct ConfigStore::BackgroundSave
     Json doc;
     std::set<std::string> dirty;
     std::set<std::string> secrets_only;
+    KeptMembers kept; // left out of `doc`
     QByteArray known;
     SecretsInClear known_in_clear;
     quint64 live_saves = 0; // live_saves_ when the snapshot was taken
@@ -461,6 +504,7 @@ void ConfigStore::load()
         config_ = recover_damaged_file(&in_clear);
     file_secret_names_ = secret_names(config_);
     file_holds_passwords_ = !in_clear.keys.empty();
+    members_as_in_file_ = !known_file_digest_.isEmpty();
     // Passwords found in clear move to the credential store with the next
     // save; read from the file as it stands, those keys are no change of
     // this copy's own.
@@ -638,6 +682,7 @@ void ConfigStore::replace_config(Json doc)
     config_ = doc.is_object() ? std::move(doc) : Json::object();
     dirty_keys_.clear();
     secrets_only_keys_.clear();
+    members_as_in_file_ = false;
     // A debounced save still running wrote the document replaced here: its
     // result is not taken over.
     ++live_saves_;
@@ -660,6 +705,7 @@ Json ConfigStore::load_config(FileState *state, SecretsInClear *in_clear)
     Json doc = load_config_from(r, &found);
     if (r.state == FileState::Ok) {
         known_file_digest_ = digest;
+        known_file_identity_.clear();
         known_in_clear_ = found;
     }
     if (in_clear)
@@ -822,6 +868,21 @@ QString ConfigStore::get_text(const std::string &key, const QString &def) const
     return settings::get_text(config_, key, def);
 }
 
+bool ConfigStore::keeps_from_file(const std::string &key, const Json &value) const
+{
+    if (!members_as_in_file_ || known_file_digest_.isEmpty() || dirty_keys_.count(key)
+        || known_in_clear_.keys.count(key))
+        return false;
+    if (!(value.is_array() || value.is_object()) || value.size() < CONFIG_KEPT_MEMBER_MIN)
+        return false;
+    // The changed members' addresses are read against these accounts when
+    // the save takes their passwords out.
+    for (const char *login_key : LOGIN_RECORD_KEYS)
+        if (key == login_key)
+            return false;
+    return true;
+}
+
 void ConfigStore::mark_dirty(const std::string &key)
 {
     dirty_keys_.insert(key);
@@ -840,7 +901,7 @@ void ConfigStore::update_value(const std::string &key, Json value, bool immediat
         hold_passwords(one);
         value = std::move(one[key]);
     }
-    config_[key] = std::move(value);
+    set_member(config_, key, std::move(value));
     mark_dirty(key);
     if (immediate)
         flush_now();
@@ -950,16 +1011,22 @@ bool ConfigStore::take_over(SaveOutcome &out, const std::set<std::string> &chang
     const bool took_others = !out.base_digest.isEmpty() && out.base_digest != known_file_digest_;
     note_file_written(out);
     known_file_digest_ = out.digest;
+    known_file_identity_ = out.identity;
     known_in_clear_ = std::move(out.in_clear);
-    Json doc = std::move(out.merged);
-    for (const std::string &key : changed_since) {
-        auto it = config_.find(key);
-        if (it != config_.end())
-            doc[key] = *it;
-        else
-            doc.erase(key);
+    members_as_in_file_ = true;
+    // A partial result is the document in memory as it was written: what
+    // changed since is in memory already.
+    if (!out.merged_partial) {
+        Json doc = std::move(out.merged);
+        for (const std::string &key : changed_since) {
+            auto it = config_.find(key);
+            if (it != config_.end())
+                set_member(doc, key, *it);
+            else
+                doc.erase(key);
+        }
+        config_ = std::move(doc);
     }
-    config_ = std::move(doc);
     secrets_only_keys_ = out.unsaved_secrets;
     for (const std::string &key : changed_since)
         secrets_only_keys_.erase(key);
@@ -977,7 +1044,19 @@ void ConfigStore::save_in_background()
     if (dirty_keys_.empty())
         return;
     auto job = std::make_shared<BackgroundSave>();
-    job->doc = config_;
+    // The members the file gives back as they are stay out of the copy: a
+    // million favourites would double the memory the document takes and
+    // hold this thread while they are copied.
+    job->doc = Json::object();
+    auto &copy = job->doc.get_ref<Json::object_t &>();
+    copy.reserve(config_.size());
+    std::size_t place = 0;
+    for (auto it = config_.begin(); it != config_.end(); ++it, ++place) {
+        if (keeps_from_file(it.key(), it.value()))
+            job->kept.emplace_back(place, it.key());
+        else
+            copy.emplace_back(it.key(), it.value());
+    }
     job->dirty = dirty_keys_;
     job->secrets_only = secrets_only_keys_;
     job->known = known_file_digest_;
@@ -991,8 +1070,8 @@ void ConfigStore::save_in_background()
             return;
         }
         job->outcome = save_locked(job->doc, job->dirty, job->secrets_only, false, job->known,
-            job->known_in_clear, &job->doc);
-        if (!job->outcome.written && !save_error_shown_.exchange(true))
+            job->known_in_clear, &job->doc, job->kept);
+        if (!job->outcome.written && !job->outcome.needs_whole && !save_error_shown_.exchange(true))
             job->show_warning = true;
     }));
     connect(background_thread_.get(), &QThread::finished, this,
@@ -1008,7 +1087,7 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
     // A save from the live document since the snapshot wrote all of it
     // again and took over the file: this result is older.
     const bool current = !job->superseded && live_saves_ == job->live_saves;
-    const bool taken = current && job->outcome.written;
+    bool taken = current && job->outcome.written;
     bool took_others = false;
     if (taken) {
         took_others = take_over(job->outcome, changed_during_save_);
@@ -1018,9 +1097,17 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
             take_secrets();
         remove_unused_secrets();
     }
-    const bool changed_meanwhile = !changed_during_save_.empty();
+    bool changed_meanwhile = !changed_during_save_.empty();
     changed_during_save_.clear();
     secrets_answered_during_save_ = false;
+    // The file was damaged meanwhile and gives back nothing the copy left
+    // out: the document in memory is written whole, here, with what changed
+    // since the copy.
+    if (current && job->outcome.needs_whole) {
+        taken = save(false);
+        save_again_ = false;
+        changed_meanwhile = false;
+    }
     if (job->show_warning)
         emit saveFailedWarning(config_path_, job->outcome.failure);
     if (reload_pending_) {
@@ -1041,7 +1128,8 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
 
 ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
     const std::set<std::string> &dirty, const std::set<std::string> &secrets_only,
-    bool full_replace, const QByteArray &known, const SecretsInClear &known_in_clear, Json *spare)
+    bool full_replace, const QByteArray &known, const SecretsInClear &known_in_clear, Json *spare,
+    const KeptMembers &kept)
 {
     SaveOutcome out;
     std::unique_ptr<SaveLock> lock;
@@ -1078,6 +1166,14 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
                 base = load_config_from(base_file, &in_file);
             const bool base_unusable
                 = state == FileState::Unreadable || state == FileState::NotObject;
+            // The members left out of `doc` are written as the file holds
+            // them, which only a file still as this copy knows it can give.
+            std::vector<VerbatimMember> verbatim;
+            if (!kept.empty() && (full_replace || base_file.unchanged || base_unusable)) {
+                if (full_replace || !base_file.unchanged)
+                    throw KeptMembersGone();
+                verbatim = kept_member_texts(base_file.bytes, kept);
+            }
             out.base_digest.clear();
             if (full_replace || base_file.unchanged) {
                 merged = whole_doc();
@@ -1099,7 +1195,7 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
                         continue;
                     }
                     if (it != doc.end())
-                        merged[key] = *it;
+                        set_member(merged, key, *it);
                     else
                         merged.erase(key);
                 }
@@ -1116,16 +1212,23 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
             {
                 const StrippedSecrets stripped
                     = strip_secrets(merged, *credentials_, in_file, unsaved_secrets);
-                written_digest = write_new_document(tmp_path, merged, crlf, &bytes, &values);
+                written_digest
+                    = write_new_document(tmp_path, merged, verbatim, crlf, &bytes, &values);
+                // A member written as the file held it holds no password in
+                // clear (it is never one of in_file's keys), and the entries
+                // it names are in use as long as the document in memory,
+                // which holds it as well, is.
                 out.secret_names = secret_names(merged);
                 out.holds_passwords = holds_passwords(merged);
             }
+            out.merged_partial = !verbatim.empty();
             // A file the next start would refuse does not replace the one in
             // place, which reads back; this copy keeps its changes in memory.
             if (const QString refusal
                 = settings_too_large_text(bytes, values, options_.max_file_bytes);
                 !refusal.isEmpty())
                 throw platform::OSError(refusal);
+            const QByteArray identity = written_identity(tmp_path);
 
             if (state == FileState::Ok) {
                 // Only a file that parsed as an object becomes the backup. A
@@ -1164,6 +1267,7 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
             }
             platform::atomic_replace(tmp_path, config_path_, options_.os_name, options_.replace);
             in_clear_now = std::move(in_file);
+            out.identity = identity;
             break;
         }
 
@@ -1174,6 +1278,11 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
         out.in_clear = std::move(in_clear_now);
         out.merged = std::move(merged);
         out.written = true;
+    } catch (const KeptMembersGone &) {
+        out.needs_whole = true;
+        out.merged_partial = false;
+        if (doc_taken)
+            *spare = std::move(merged);
     } catch (const std::exception &e) {
         out.failure = QString::fromUtf8(e.what());
         platform::debug_print("Failed to save config: " + out.failure);
@@ -1232,9 +1341,14 @@ void ConfigStore::reload_from_disk()
             reload_pending_ = true;
             return;
         }
-        // This copy's own save (the notice of a save comes after it), or a
-        // touch that changed nothing: there is nothing new to take over, and
-        // nothing is parsed.
+        // This copy's own save (the notice of a save comes after it): the
+        // file it wrote is still there, and is not read again, which for a
+        // file of a million favourites held this thread a fifth of a second.
+        if (!known_file_identity_.isEmpty()
+            && written_identity(config_path_) == known_file_identity_)
+            return;
+        // Or a touch that changed nothing: there is nothing new to take over,
+        // and nothing is parsed.
         FileRead read = read_config_file(config_path_, known_file_digest_, options_.max_file_bytes);
         if (read.unchanged)
             return;
@@ -1246,6 +1360,8 @@ void ConfigStore::reload_from_disk()
         if (!doc.is_object() || doc.empty())
             return;
         known_file_digest_ = digest;
+        known_file_identity_.clear();
+        members_as_in_file_ = true;
         file_secret_names_ = secret_names(doc);
         file_holds_passwords_ = !found.keys.empty();
         known_in_clear_ = std::move(found);
@@ -1256,7 +1372,7 @@ void ConfigStore::reload_from_disk()
             }
             auto it = config_.find(key);
             if (it != config_.end())
-                doc[key] = *it;
+                set_member(doc, key, *it);
         }
         // A key another copy removed is not this copy's to save again.
         for (auto it = secrets_only_keys_.begin(); it != secrets_only_keys_.end();) {

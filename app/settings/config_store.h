@@ -32,6 +32,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QFileSystemWatcher;
 class QLockFile;
@@ -61,6 +63,11 @@ inline constexpr int CONFIG_MERGE_ATTEMPTS = 5;
 // Temporary files of saves this old were left by a copy that died mid-save.
 inline constexpr int CONFIG_TEMP_STALE_MS = 60000;
 inline constexpr int CONFIG_RELOAD_DELAY_MS = 200;
+// A debounced save does not copy a list or map of at least this many
+// elements that this copy has not changed (favourites by the million): when
+// the file is still as this copy last read or wrote it, that member is
+// written back as the file holds it.
+inline constexpr std::size_t CONFIG_KEPT_MEMBER_MIN = 1000;
 inline constexpr const char CONFIG_FILE_NAME[] = "config.json";
 inline constexpr const char CONFIG_LOCK_NAME[] = "config.lock";
 
@@ -300,6 +307,7 @@ private:
     {
         bool written = false;
         QByteArray digest; // of the bytes written
+        QByteArray identity; // of the file written ("" when it has none to tell)
         // Of the file the merge was made on; empty when it was no document.
         QByteArray base_digest;
         Json merged; // the document as written, passwords kept
@@ -308,7 +316,16 @@ private:
         QSet<QString> secret_names; // the store entries the written file needs
         bool holds_passwords = false; // the written file holds some in clear
         QString failure;
+        // `merged` lacks the members a debounced save left out of its copy;
+        // the document in memory is the one written.
+        bool merged_partial = false;
+        // Not written: the file can no longer give back the members left
+        // out, so the document is to be written whole.
+        bool needs_whole = false;
     };
+    // The members a debounced save did not copy, each with its place among
+    // the document's members.
+    using KeptMembers = std::vector<std::pair<std::size_t, std::string>>;
     struct BackgroundSave;
 
     // Merges `doc`'s changed keys over the file under the lock and writes
@@ -321,9 +338,13 @@ private:
     // the passwords it held in clear; a file still the same is not parsed.
     // `spare`: `doc` itself when the caller has no further use for it, so
     // that a whole document written is taken over instead of copied.
+    // `kept`: members `doc` lacks, unchanged by this copy, that the file as
+    // this copy knows it holds.
     SaveOutcome save_locked(const Json &doc, const std::set<std::string> &dirty,
         const std::set<std::string> &secrets_only, bool full_replace, const QByteArray &known,
-        const SecretsInClear &known_in_clear, Json *spare = nullptr);
+        const SecretsInClear &known_in_clear, Json *spare = nullptr, const KeptMembers &kept = {});
+    // Whether a debounced save may leave this member out of its copy.
+    bool keeps_from_file(const std::string &key, const Json &value) const;
     // Takes over a save's result; true when its merge took in another copy's
     // save.
     bool take_over(SaveOutcome &out, const std::set<std::string> &changed_since);
@@ -390,8 +411,13 @@ private:
     // Digest of the file as this copy last read or wrote it: a change notice
     // for exactly that content is this copy's own save, not another copy's.
     QByteArray known_file_digest_;
+    // The identity of that file when this copy wrote it ("" otherwise).
+    QByteArray known_file_identity_;
     // The passwords that file holds in clear.
     SecretsInClear known_in_clear_;
+    // The members of the document this copy has not changed are as that file
+    // holds them (not so after an import until it is written).
+    bool members_as_in_file_ = false;
     std::atomic<int> file_parses_{0};
     QSet<QString> file_secret_names_;
     bool file_holds_passwords_ = false;

@@ -175,6 +175,7 @@ namespace {
 
 // Every account record of the document, in the order a password is looked
 // for: the saved accounts, the account opened last, the watch-later copies.
+// Reads the keys of LOGIN_RECORD_KEYS.
 std::vector<const Json *> account_records(const Json &doc)
 {
     std::vector<const Json *> out;

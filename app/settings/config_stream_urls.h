@@ -13,6 +13,7 @@
 // playable_stream.h where the user is to be told).
 
 #include "config_json.h"
+#include "config_keys.h"
 
 #include <QHash>
 #include <QString>
@@ -70,6 +71,11 @@ std::optional<StreamUrlParts> split_stream_url(const QString &url);
 // The stored form of a server address: blanks and trailing "/" gone,
 // "http://" in front unless it names http or https; "" when nothing is left.
 QString normalized_server(const QString &server);
+
+// The top-level keys whose account records StreamLogins reads from a
+// document: what a stored address of another key is read against.
+inline constexpr const char *LOGIN_RECORD_KEYS[]
+    = { keys::XTREAM_ACCOUNTS, keys::LAST_XTREAM_ACCOUNT, keys::WATCH_LATER };
 
 // The logins (server and user name) of a set of account records, to read
 // the stream addresses of those accounts however their credentials were

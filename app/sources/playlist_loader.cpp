@@ -17,6 +17,13 @@ QString label_of(const std::optional<QString> &name, const QString &url)
     return name && !name->isEmpty() ? *name : url;
 }
 
+// What the rules read without a settings document.
+const Json &no_settings()
+{
+    static const Json empty = Json::object();
+    return empty;
+}
+
 } // namespace
 
 PlaylistLoader::PlaylistLoader(const QString &config_dir, PlaylistWindowHooks hooks,
@@ -41,7 +48,7 @@ Json PlaylistLoader::saved_entry(const std::optional<QString> &name) const
 {
     if (!name || name->isEmpty() || !hooks_.config)
         return Json();
-    const Json doc = hooks_.config();
+    const Json &doc = hooks_.config();
     auto saved = doc.find("savedPlaylists");
     if (saved == doc.end() || !saved->is_object())
         return Json();
@@ -51,13 +58,13 @@ Json PlaylistLoader::saved_entry(const std::optional<QString> &name) const
 
 bool PlaylistLoader::_playlist_cache_is_fresh(const QString &url) const
 {
-    const Json doc = hooks_.config ? hooks_.config() : Json::object();
+    const Json &doc = hooks_.config ? hooks_.config() : no_settings();
     return cache._playlist_cache_is_fresh(url, _get_playlist_reload_policy(doc));
 }
 
 std::int64_t PlaylistLoader::_playlist_refresh_rate_limit() const
 {
-    const Json doc = hooks_.config ? hooks_.config() : Json::object();
+    const Json &doc = hooks_.config ? hooks_.config() : no_settings();
     std::optional<bool> playing;
     try {
         playing = hooks_.is_playing ? hooks_.is_playing() : std::optional<bool>(false);
@@ -184,7 +191,7 @@ void PlaylistLoader::reload_current_playlist()
     std::optional<QString> name;
     const QString key = hooks_.current_key ? hooks_.current_key() : QString();
     if (!key.isEmpty() && hooks_.config) {
-        const Json doc = hooks_.config();
+        const Json &doc = hooks_.config();
         auto saved = doc.find("savedPlaylists");
         if (saved != doc.end() && saved->is_object() && saved->contains(key.toStdString()))
             name = key;

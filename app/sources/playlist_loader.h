@@ -26,8 +26,10 @@ namespace sources {
 
 struct PlaylistWindowHooks
 {
-    // The settings document as it is now (read only).
-    std::function<Json()> config;
+    // The settings document as it is now (read only): the settings
+    // themselves, not a copy, which for a million favourites is hundreds
+    // of MB.
+    std::function<const Json &()> config;
     // Stores the changed "savedPlaylists" map (a debounced save).
     std::function<void(const Json &)> store_saved_playlists;
     // The open playlist's address or path ("" when none), its saved name or

@@ -64,7 +64,7 @@ SourcesController::SourcesController(QWidget *window, settings::ConfigStore &sto
     header_ = new PlaylistHeader(std::move(state));
     connect(header_, &PlaylistHeader::reloadClicked, this, &SourcesController::on_reload_clicked);
 
-    loader_hooks.config = [this] { return store_.config(); };
+    loader_hooks.config = [this]() -> const Json & { return store_.config(); };
     loader_hooks.store_saved_playlists
         = [this](const Json &saved) { store_.update_value("savedPlaylists", saved); };
     loader_hooks.current_source = [this] { return current.source; };

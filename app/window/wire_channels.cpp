@@ -93,11 +93,15 @@ void MainWindow::_wire_channels()
         if (const std::optional<Channel> channel = _channel_list->find_channel_by_url(url))
             return channel->category().value_or(QString());
         const channels::UserLists &user_lists = _channel_list->state().user_lists;
-        for (const Json *list : { &user_lists.favorites, &user_lists.recent_channels })
-            for (const Json &entry : *list)
-                if (entry.is_object() && settings::get_text(entry, "url") == url
-                    && !settings::get_text(entry, "category").isEmpty())
-                    return settings::get_text(entry, "category");
+        const channels::FavoriteList &favorites = user_lists.favorites;
+        for (auto i = favorites.find(url); i; i = favorites.find(url, *i + 1))
+            if (const QString category = favorites.text(*i, channels::FavoriteList::CATEGORY);
+                !category.isEmpty())
+                return category;
+        for (const Json &entry : user_lists.recent_channels)
+            if (entry.is_object() && settings::get_text(entry, "url") == url
+                && !settings::get_text(entry, "category").isEmpty())
+                return settings::get_text(entry, "category");
         if (const Json *last = settings::find_value(_config_store->config(), "lastChannel");
             last && last->is_object() && settings::get_text(*last, "url") == url)
             return settings::get_text(*last, "category");
@@ -134,6 +138,8 @@ void MainWindow::_wire_channels()
           };
     lists.leave_offline_playback = [this] { _playback->reset_offline_playback_if_active(); };
     lists.show_video_page = [this] { _show_video_page(); };
+    lists.sidebar_fill
+        = [this]() -> channels::SidebarFill & { return _channel_list->sidebar_fill(); };
     lists.clear_list = [this] {
         _channel_list->clear_sidebar();
         _channel_list->clear_channel_icons();

@@ -56,7 +56,7 @@ Run open_once(const QString &config_dir, const QString &url)
     Run run;
     bool loaded = false;
     sources::PlaylistWindowHooks hooks;
-    hooks.config = [&] { return config; };
+    hooks.config = [&]() -> const sources::Json & { return config; };
     hooks.store_saved_playlists = [&](const sources::Json &m) { config["savedPlaylists"] = m; };
     hooks.load_playlist_data = [&](const QString &, const std::optional<QString> &,
                                    const sources::ParsedPlaylistPtr &p) {

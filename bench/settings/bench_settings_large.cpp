@@ -25,6 +25,19 @@
 // shows with the "Settings Restored" box, the damaged file kept aside and
 // the backup in its place, and the program's peak memory.
 //
+// Last, the real program on a settings file of 1,000,003 favourites written
+// on one line (about 85 MB, as a script makes it), the first of them a clip
+// on disk, against the same program on a file of that one favourite: the
+// time until its window shows, its peak memory once the start-up's save is
+// done, from the click on "Favorite Streams" until the view is titled
+// "Favorites" and until all its rows are in and laid out (drawn, and found
+// under a click), the longest the window did not answer in that time and at
+// least the view's first 3 s (0 for under the stall watchdog's 100 ms), with
+// the same of the one favourite's run (the window's own pauses), and its
+// peak memory once a double click on the first row played the clip and the
+// save of the recent and last channel that follows is done. The program's
+// debug output, line by line, says when.
+//
 //   settings_<size>_peak_MB, settings_<size>_peak_x_file
 //   settings_program_200mb_window_s, settings_program_200mb_sigterm_at_window_s,
 //   settings_program_200mb_sigterm_settled_s, settings_program_200mb_peak_MB,
@@ -32,9 +45,16 @@
 //   settings_program_50m_name_window_s, settings_program_50m_name_favourites_s,
 //   settings_program_50m_name_sigterm_s, settings_program_50m_name_peak_above_empty_MB
 //   settings_program_{fifo,device,2gb_nul}_window_s, settings_program_{…}_peak_MB
+//   settings_program_1m_favourites_window_s,
+//   settings_program_1m_favourites_start_peak_above_one_MB,
+//   settings_program_1m_favourites_view_s, settings_program_1m_favourites_list_s,
+//   settings_program_1m_favourites_longest_stall_ms,
+//   settings_program_one_favourite_longest_stall_ms,
+//   settings_program_1m_favourites_play_peak_above_one_MB
 
 #include "bench_common.h"
 #include "bench_program.h"
+#include "clips.h"
 #include "config_json.h"
 #include "config_keys.h"
 #include "config_store.h"
@@ -47,8 +67,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 
 #include <malloc.h>
 #include <signal.h>
@@ -580,6 +602,186 @@ void damaged_runs()
     damaged_run("2 GB of NUL bytes", "2gb_nul");
 }
 
+// The settings file of the million favourites, as a script writes it: on
+// one line, the first a clip on disk; `count` 1 for the file of the clip
+// alone.
+QByteArray favourites_file(const QString &clip, long count)
+{
+    QByteArray text = R"({"startupAction": "none", "volume": 50.0, "favorites": [)";
+    text.reserve(90 * count + 200);
+    text += R"({"url": ")" + QUrl::fromLocalFile(clip).toEncoded() + R"(", "name": "Clip", )"
+        + R"("category": "News"})";
+    for (long i = 1; i < count; ++i) {
+        const QByteArray id = QByteArray::number(qlonglong(i));
+        text += R"(,{"url":"http://tv.example.com/live/)" + id + R"(.ts","name":"Channel )" + id
+            + R"(","category":"News"})";
+    }
+    return text + "]}";
+}
+
+// The least time after the click whose pauses are looked at.
+constexpr qint64 STALL_SPAN_MS = 3000;
+
+// What one run of the program on a favourites file gave.
+struct FavouritesRun
+{
+    double window_s = 0, view_s = 0, list_s = 0;
+    long longest_stall_ms = 0;
+    long start_peak_kib = 0, play_peak_kib = 0;
+};
+
+// The program on `text` (with the debug output it writes line by line):
+// start, its start-up save, the favourites view, a play of the first row and
+// the save after it, SIGTERM. Returns why a step failed, or "" and `out`.
+std::string favourites_run(const QByteArray &text, bool long_list, FavouritesRun *out)
+{
+    TempHome home;
+    if (!home.write_settings(text))
+        return "the settings file was not written";
+    const QString path = QDir(home.configDir()).filePath(QLatin1String(settings::CONFIG_FILE_NAME));
+    const quint64 as_written = inode_of(path);
+    QProcess player;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TARKEL_DEBUG"), QStringLiteral("1"));
+    player.setProcessEnvironment(env);
+    player.setProcessChannelMode(QProcess::SeparateChannels);
+    player.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    player.start(QStringLiteral("stdbuf"), { "-oL", QStringLiteral(TARKEL_PLAYER_BIN) });
+    if (!player.waitForStarted())
+        return "the program did not start";
+    const qint64 pid = player.processId();
+    const auto end = [&](std::string why) {
+        if (player.state() != QProcess::NotRunning) {
+            player.kill();
+            player.waitForFinished();
+        }
+        return why;
+    };
+    QList<QByteArray> lines;
+    const auto read_lines = [&] {
+        player.waitForReadyRead(20);
+        while (player.canReadLine())
+            lines << player.readLine().trimmed();
+    };
+    // Waits until `done` holds, reading the program's lines; false when the
+    // program ended or `limit_ms` passed first.
+    const auto wait_for = [&](const std::function<bool()> &done, qint64 limit_ms) {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            read_lines();
+            if (done())
+                return true;
+            if (player.state() != QProcess::Running || waited.elapsed() > limit_ms)
+                return false;
+        }
+    };
+    const auto line_from = [&](qsizetype from, const char *start) -> qsizetype {
+        for (qsizetype i = from; i < lines.size(); ++i)
+            if (lines.at(i).contains(start))
+                return i;
+        return -1;
+    };
+    // A save of the program's own replaces the file: a new inode.
+    const auto saved_since
+        = [&](quint64 inode) { return wait_for([&] { return inode_of(path) != inode; }, 120000); };
+
+    QString window;
+    if (!wait_for([&] { return !(window = program_window(pid)).isEmpty(); }, 300000))
+        return end("the window never showed");
+    out->window_s = double(clock.elapsed()) / 1000.0;
+    // The start-up writes the theme it applied, which the file lacks.
+    if (!saved_since(as_written))
+        return end("the start-up's save never came");
+    out->start_peak_kib = bench::status_kib(pid, "VmHWM");
+
+    const qsizetype before_click = lines.size();
+    QProcess::execute(QStringLiteral("xdotool"),
+        { "mousemove", "--window", window, QString::number(FIRST_ROW_X),
+            QString::number(FIRST_ROW_Y), "click", "1" });
+    QElapsedTimer since_click;
+    since_click.start();
+    if (!wait_for([&] { return window_title(window) == QStringLiteral("Favorites"); }, 60000))
+        return end("the click did not open Favorite Streams");
+    out->view_s = double(since_click.elapsed()) / 1000.0;
+    // In, and laid out: the list draws them and finds them under a click
+    // (a long list says so once its layout is done, a short one is laid out
+    // as soon as its rows are in).
+    const char *ready = long_list ? "[SIDEBAR] rows laid out" : "[SIDEBAR] rows filled";
+    if (!wait_for([&] { return line_from(before_click, ready) >= 0; }, 300000))
+        return end("the favourites never all went in");
+    out->list_s = double(since_click.elapsed()) / 1000.0;
+    // The pauses until then, and for at least a few seconds after the click,
+    // in which the view's video picture starts.
+    wait_for([&] { return since_click.elapsed() >= STALL_SPAN_MS; }, STALL_SPAN_MS);
+    static const QRegularExpression stall(
+        QStringLiteral("\\[STALL\\] GUI thread blocked (\\d+) ms"));
+    for (qsizetype i = before_click; i < lines.size(); ++i)
+        if (const auto m = stall.match(QString::fromUtf8(lines.at(i))); m.hasMatch())
+            out->longest_stall_ms = std::max(out->longest_stall_ms, m.captured(1).toLong());
+
+    // The first row, once all are laid out; played, it is added to the
+    // recent channels and made the last channel, which a save writes.
+    const quint64 before_play = inode_of(path);
+    const qsizetype before_double_click = lines.size();
+    QProcess::execute(QStringLiteral("xdotool"),
+        { "mousemove", "--window", window, QString::number(FIRST_ROW_X + 20),
+            QString::number(FIRST_ROW_Y), "click", "--repeat", "2", "--delay", "80", "1" });
+    if (!wait_for(
+            [&] { return line_from(before_double_click, "Playing channel: Clip") >= 0; }, 60000))
+        return end("the double click did not play the first favourite");
+    if (!saved_since(before_play))
+        return end("the save after the play never came");
+    out->play_peak_kib = bench::status_kib(pid, "VmHWM");
+
+    ::kill(pid_t(pid), SIGTERM);
+    if (!player.waitForFinished(120000))
+        return end("the program did not end within 120 s of its SIGTERM");
+    if (out->start_peak_kib <= 0 || out->play_peak_kib <= 0)
+        return "the program's memory was not read";
+    return std::string();
+}
+
+void million_favourites()
+{
+    const std::initializer_list<const char *> names = { "settings_program_1m_favourites_window_s",
+        "settings_program_1m_favourites_start_peak_above_one_MB",
+        "settings_program_1m_favourites_view_s", "settings_program_1m_favourites_list_s",
+        "settings_program_1m_favourites_longest_stall_ms",
+        "settings_program_one_favourite_longest_stall_ms",
+        "settings_program_1m_favourites_play_peak_above_one_MB" };
+    const QString clip = testclips::ts_clip(30);
+    if (clip.isEmpty()) {
+        bench::figure_errors(names, "the clip could not be made");
+        return;
+    }
+    FavouritesRun one, million;
+    std::string why = favourites_run(favourites_file(clip, 1), false, &one);
+    if (why.empty()) {
+        const QByteArray text = favourites_file(clip, 1000003);
+        std::printf("%.1f MB settings file\n", double(text.size()) / MB);
+        why = favourites_run(text, true, &million);
+    }
+    if (!why.empty()) {
+        bench::figure_errors(names, why.c_str());
+        return;
+    }
+    bench::figure("settings_program_1m_favourites_window_s", million.window_s, "s");
+    bench::figure("settings_program_1m_favourites_start_peak_above_one_MB",
+        double(million.start_peak_kib - one.start_peak_kib) / 1024.0, "MB");
+    bench::figure("settings_program_1m_favourites_view_s", million.view_s, "s");
+    bench::figure("settings_program_1m_favourites_list_s", million.list_s, "s");
+    bench::figure(
+        "settings_program_1m_favourites_longest_stall_ms", double(million.longest_stall_ms), "ms");
+    // The window's own pauses (the video picture starting beside the view).
+    bench::figure(
+        "settings_program_one_favourite_longest_stall_ms", double(one.longest_stall_ms), "ms");
+    bench::figure("settings_program_1m_favourites_play_peak_above_one_MB",
+        double(million.play_peak_kib - one.play_peak_kib) / 1024.0, "MB");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -609,6 +811,11 @@ int main(int argc, char **argv)
         damaged_runs();
         return 0;
     }
+    // "favourites": only the program on the million favourites.
+    if (argc == 2 && std::string(argv[1]) == "favourites") {
+        million_favourites();
+        return 0;
+    }
     if (argc > 1 && !large_only) {
         for (int i = 1; i < argc; ++i) {
             const std::string a = argv[i];
@@ -631,5 +838,6 @@ int main(int argc, char **argv)
         program_run(true, text);
     long_names();
     damaged_runs();
+    million_favourites();
     return 0;
 }

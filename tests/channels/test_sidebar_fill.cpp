@@ -287,6 +287,48 @@ private slots:
         bar->setRange(0, full);
         QCOMPARE(bar->value(), 40);
     }
+
+    // Rows of another view: the first slice at once and drawn; the list then
+    // keeps that picture until the rest is in and laid out, and draws again
+    // then or when the fill is cancelled.
+    void other_rows_hold_the_picture_while_they_go_in_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("to the end") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void other_rows_hold_the_picture_while_they_go_in()
+    {
+        QFETCH(bool, cancelled);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.list));
+        const int n = SidebarFill::SIDEBAR_FILL_FIRST + 5000;
+        w.fill.start_rows(n, [](qsizetype i) {
+            return SidebarFill::Row { new QListWidgetItem(QStringLiteral("r%1").arg(i)),
+                i % 1000 == 0 ? QStringLiteral("http://logo/%1.png").arg(i) : QString() };
+        });
+        QCOMPARE(w.list.count(), SidebarFill::SIDEBAR_FILL_FIRST);
+        QVERIFY(!w.fill.drawing_held());
+        // The first slice is laid out for the picture the list keeps.
+        QVERIFY(w.list.visualItemRect(w.list.item(SidebarFill::SIDEBAR_FILL_FIRST - 1)).isValid());
+        QTRY_VERIFY(w.fill.drawing_held() || !w.fill.running());
+        if (cancelled && w.fill.running()) {
+            w.fill.cancel();
+            QVERIFY(!w.fill.drawing_held());
+            QVERIFY(w.list.updatesEnabled());
+            return;
+        }
+        QTRY_VERIFY(!w.fill.running());
+        QCOMPARE(w.list.count(), n);
+        QTRY_VERIFY(!w.fill.drawing_held());
+        QVERIFY(w.list.updatesEnabled());
+        QCOMPARE(w.list.item(n - 1)->text(), QStringLiteral("r%1").arg(n - 1));
+        QVERIFY(w.list.visualItemRect(w.list.item(n - 1)).isValid());
+        // Clicks find rows again.
+        QCOMPARE(w.list.indexAt(w.list.visualItemRect(w.list.item(0)).center()).row(), 0);
+        QTRY_COMPARE(w.queued_logos.size(), n / 1000 + 1);
+        QCOMPARE(w.epg_refreshes, 0); // not a channel list's fill
+    }
 };
 
 QTEST_MAIN(TestSidebarFill)

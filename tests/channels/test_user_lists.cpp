@@ -3,6 +3,7 @@
 
 #include "channels/parental_pin.h"
 #include "channels/user_lists.h"
+#include "config_values.h"
 
 #include <QtTest>
 
@@ -90,6 +91,61 @@ private slots:
         QFETCH(QByteArray, loaded);
         QCOMPARE(
             load_favorites(Json::parse(stored.toStdString())), Json::parse(loaded.toStdString()));
+    }
+
+    // The list the window holds gives back every record as it was given,
+    // those of load_favorites' form and any other, and finds and drops them
+    // by address.
+    void favourite_list_keeps_records_as_given_data()
+    {
+        QTest::addColumn<QByteArray>("records");
+        QTest::addColumn<QStringList>("names"); // as get_text reads them
+        QTest::newRow("usual, with an account")
+            << QByteArray(R"([{"url":"u1","name":"A","category":"C","logo":"L"},)"
+                          R"({"url":"u2","name":"B","category":"","logo":"","account":"Acc"}])")
+            << QStringList { "A", "B" };
+        QTest::newRow("category and logo of other kinds")
+            << QByteArray(R"([{"url":"u1","name":"日本","category":["x"],"logo":7.5}])")
+            << QStringList { "日本" };
+        const QByteArray others
+            = R"(["u1", {"url":"u2","name":"B"}, {"name":"C","url":"u3","category":"",)"
+              R"("logo":""}, {"url":"u4","name":"D","category":"","logo":"","account":""},)"
+              R"({"url":5,"name":"E","category":"","logo":""}, null])";
+        QTest::newRow("other forms") << others << QStringList { "", "B", "C", "D", "E", "" };
+    }
+    void favourite_list_keeps_records_as_given()
+    {
+        QFETCH(QByteArray, records);
+        QFETCH(QStringList, names);
+        const Json given = Json::parse(records.toStdString());
+        FavoriteList list(given);
+        QCOMPARE(list.to_json(), given);
+        QCOMPARE(list.size(), given.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            QCOMPARE(list[i], given[i]);
+            QCOMPARE(list.text(i, FavoriteList::NAME), names.at(qsizetype(i)));
+            QCOMPARE(list.text(i, FavoriteList::URL), settings::get_text(given[i], "url"));
+            QCOMPARE(
+                list.text(i, FavoriteList::CATEGORY), settings::get_text(given[i], "category"));
+            QCOMPARE(list.has_address(i), !settings::get_text(given[i], "url").isEmpty());
+        }
+        // Found and dropped by address; a copy keeps what it had.
+        const FavoriteList copy = list;
+        const std::size_t last = list.size() - 1;
+        const QString url = settings::get_text(given[last], "url");
+        if (!url.isEmpty()) {
+            QCOMPARE(list.find(url), std::optional<std::size_t>(last));
+            QCOMPARE(list.find(url, last + 1), std::nullopt);
+            Json rest = given;
+            rest.erase(last);
+            QCOMPARE(favorites_without(list, url), rest);
+        }
+        list.push_back(
+            Json { { "url", "new" }, { "name", "N" }, { "category", "" }, { "logo", "" } });
+        QCOMPARE(list.size(), given.size() + 1);
+        QVERIFY(is_favorite(list, "new") && !is_favorite(copy, "new"));
+        QVERIFY(copy == FavoriteList(given) && !(copy == list));
+        QCOMPARE(FavoriteList(Json::object()).to_json(), Json::array());
     }
 
     void favourite_resolution()

@@ -19,6 +19,7 @@
 #include "channels/parental_pin.h"
 #include "channels/protection_controller.h"
 #include "channels/search_pipeline.h"
+#include "channels/sidebar_fill.h"
 #include "channels/sidebar_rows.h"
 #include "channels/user_lists_controller.h"
 #include "config_json.h"
@@ -530,6 +531,44 @@ private slots:
         for (const Json &entry : now["recentChannels"])
             QVERIFY(entry["url"] != long_url);
         QCOMPARE(now["favorites"], Json::array({ held_favourite }));
+    }
+
+    // A long list of favourites comes into the view a slice per turn: the
+    // first slice at once, and the window answers before the last one.
+    void long_favourites_list_fills_with_the_window_answering()
+    {
+        PinPromptsGuard guard;
+        const int n = SidebarFill::SIDEBAR_FILL_FIRST + 2 * SidebarFill::SIDEBAR_FILL_CHUNK + 7;
+        Json favourites = Json::array();
+        for (int i = 0; i < n; ++i)
+            favourites.push_back({ { "url", "http://127.0.0.1:9/" + std::to_string(i) + ".ts" },
+                { "name", "Channel " + std::to_string(i) }, { "category", "News" } });
+        QVERIFY(home_->write_settings(
+            settings::dump_json({ { "startupAction", "none" }, { "favorites", favourites } })));
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w._lists->show_favorites();
+        QCOMPARE(w.sidebar->count(), SidebarFill::SIDEBAR_FILL_FIRST);
+        QCOMPARE(w.windowTitle(), QString("Favorites"));
+        int count_when_answered = -1;
+        QTimer::singleShot(0, &w, [&] { count_when_answered = w.sidebar->count(); });
+        QTRY_COMPARE(w.sidebar->count(), n);
+        QVERIFY2(count_when_answered > 0 && count_when_answered < n,
+            qPrintable(QString::number(count_when_answered)));
+        QListWidgetItem *last = w.sidebar->item(n - 1);
+        QCOMPARE(last->text(), QStringLiteral("Channel %1 (News)").arg(n - 1));
+        QCOMPARE(last->toolTip(), last->text());
+        QCOMPARE(
+            last->data(ROLE_DATA), QVariant(QStringLiteral("http://127.0.0.1:9/%1.ts").arg(n - 1)));
+        QCOMPARE(last->data(ROLE_RAW_NAME), QVariant(QStringLiteral("Channel %1").arg(n - 1)));
+        QVERIFY(!last->icon().isNull());
+        QTRY_VERIFY(w.sidebar->visualItemRect(last).isValid());
+        // Another view stops the fill: it adds no favourite to that view.
+        w._lists->show_favorites();
+        w._lists->show_watch_later();
+        QTest::qWait(0);
+        QCOMPARE(texts(w.sidebar), QStringList { "(No watch later items)" });
     }
 
     void watch_later_rows_and_removal()

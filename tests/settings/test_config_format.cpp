@@ -223,10 +223,53 @@ private slots:
         }
     }
 
+    void duplicate_keys_keep_the_last_value_in_first_place_data()
+    {
+        QTest::addColumn<int>("others"); // keys between the two "a"
+        QTest::newRow("few keys") << 1;
+        QTest::newRow("many keys") << 40; // looked up by name, not one by one
+    }
     void duplicate_keys_keep_the_last_value_in_first_place()
     {
-        const Json doc = settings::parse_json(R"({"a": 1, "b": 2, "a": 3})");
-        QCOMPARE(settings::dump_json(doc), QByteArray("{\n  \"a\": 3,\n  \"b\": 2\n}"));
+        QFETCH(int, others);
+        QByteArray text = R"({"a": 1)";
+        QByteArray expected = "{\n  \"a\": 3";
+        for (int i = 0; i < others; ++i) {
+            text += ", \"k" + QByteArray::number(i) + "\": " + QByteArray::number(i);
+            expected += ",\n  \"k" + QByteArray::number(i) + "\": " + QByteArray::number(i);
+        }
+        text += R"(, "a": 2, "k0": [7], "a": 3})";
+        expected.replace("\"k0\": 0", "\"k0\": [\n    7\n  ]");
+        QCOMPARE(settings::dump_json(settings::parse_json(text)), expected + "\n}");
+        // The members' texts follow the same rule.
+        const std::vector<settings::JsonMemberText> members = settings::json_member_texts(text);
+        QCOMPARE(members.size(), std::size_t(others + 1));
+        QCOMPARE(members.at(0).key, std::string("a"));
+        QCOMPARE(text.mid(members.at(0).begin, members.at(0).end - members.at(0).begin), "3");
+        QCOMPARE(text.mid(members.at(1).begin, members.at(1).end - members.at(1).begin), "[7]");
+    }
+
+    // Members written as a file holds them, at their places among the
+    // document's own; a member set keeps its place or goes last.
+    void members_written_as_given()
+    {
+        const QByteArray file = R"({"a": [1,2], "b": {"x":"y"}, "c": 3})";
+        const std::vector<settings::JsonMemberText> at = settings::json_member_texts(file);
+        QCOMPARE(at.size(), std::size_t(3));
+        const auto text = [&](std::size_t k) {
+            return QByteArrayView(file.constData() + at[k].begin, at[k].end - at[k].begin);
+        };
+        Json doc { { "b", 5 } };
+        QCOMPARE(settings::dump_json(doc, { { 0, "a", text(0) }, { 2, "c", text(2) } }),
+            QByteArray("{\n  \"a\": [1,2],\n  \"b\": 5,\n  \"c\": 3\n}"));
+        QCOMPARE(settings::dump_json(Json::object(), { { 0, "b", text(1) } }, true),
+            QByteArray("{\r\n  \"b\": {\"x\":\"y\"}\r\n}"));
+        QVERIFY_THROWS_EXCEPTION(settings::JsonError, settings::json_member_texts("[1]"));
+        QVERIFY_THROWS_EXCEPTION(settings::JsonError, settings::json_member_texts(R"({"a": })"));
+
+        settings::set_member(doc, "a", 1);
+        settings::set_member(doc, "b", 2);
+        QCOMPARE(settings::dump_json(doc), QByteArray("{\n  \"b\": 2,\n  \"a\": 1\n}"));
     }
 
     void switch_reader_data()

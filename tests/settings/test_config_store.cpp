@@ -1129,6 +1129,58 @@ private slots:
         QVERIFY(!s->background_save_running() && !s->save_timer()->isActive());
     }
 
+    // A debounced save copies no large list this copy left alone: the file,
+    // when still as this copy read it, gives the list back as it is written
+    // there. Another copy's file is merged as ever, and a file damaged
+    // meanwhile gets the whole document from memory.
+    void large_unchanged_list_is_written_back_as_the_file_holds_it_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("file as read") << "nothing";
+        QTest::newRow("another copy saved") << "other copy";
+        QTest::newRow("file damaged") << "damaged";
+    }
+    void large_unchanged_list_is_written_back_as_the_file_holds_it()
+    {
+        QFETCH(QString, meanwhile);
+        // Written by hand on one line, which the program's own form is not.
+        QByteArray list = "[";
+        Json favourites = Json::array();
+        for (std::size_t i = 0; i < settings::CONFIG_KEPT_MEMBER_MIN + 1; ++i) {
+            const std::string n = std::to_string(i);
+            list += (i ? ",{\"url\":\"http://h/" : "{\"url\":\"http://h/") + n
+                + ".ts\",\"name\":\"C" + n + "\"}";
+            favourites.push_back({ { "url", "http://h/" + n + ".ts" }, { "name", "C" + n } });
+        }
+        list += "]";
+        write_all(path(), "{\"theme\": \"dark\", \"favorites\": " + list + "}");
+        auto s = make_store(50);
+        QSignalSpy finished(s.get(), &ConfigStore::saveFinished);
+        StdoutCapture out;
+        Json expected { { "theme", "dark" }, { "favorites", favourites } };
+        if (meanwhile == "other copy") {
+            auto other = make_store();
+            other->update_value("muted", true, true);
+            expected["muted"] = true;
+        } else if (meanwhile == "damaged") {
+            write_all(path(), "{\"theme\": ");
+        }
+        s->update_value("volume", 40.0);
+        expected["volume"] = 40.0;
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        if (meanwhile == "nothing")
+            QCOMPARE(read_all(path()),
+                "{\n  \"theme\": \"dark\",\n  \"favorites\": " + list + ",\n  \"volume\": 40.0\n}");
+        else
+            QCOMPARE(read_all(path()), settings::dump_json(expected));
+        QCOMPARE(kept_files(".json").size(), meanwhile == "damaged" ? 1 : 0);
+        QCOMPARE(s->config(), expected);
+        QVERIFY(s->dirty_keys().empty());
+        if (meanwhile != "damaged") // read as the file it was, once; the other copy's, once
+            QCOMPARE(s->file_parses(), meanwhile == "other copy" ? 2 : 1);
+    }
+
     void exit_save_during_a_background_save_loses_nothing()
     {
         HeldReplace held;

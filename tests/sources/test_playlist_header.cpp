@@ -225,7 +225,7 @@ private slots:
         host.show();
 
         sources::PlaylistWindowHooks hooks;
-        hooks.config = [&] { return config; };
+        hooks.config = [&]() -> const sources::Json & { return config; };
         hooks.store_saved_playlists = [&](const sources::Json &m) { config["savedPlaylists"] = m; };
         hooks.current_source = [&] { return current_source; };
         hooks.current_key = [&] { return current_name; };

@@ -54,7 +54,7 @@ struct FakeWindow
     PlaylistWindowHooks hooks()
     {
         PlaylistWindowHooks h;
-        h.config = [this] { return config; };
+        h.config = [this]() -> const Json & { return config; };
         h.store_saved_playlists = [this](const Json &m) { config["savedPlaylists"] = m; };
         h.current_source = [this] { return source; };
         h.current_key = [this] { return key; };
