@@ -683,7 +683,7 @@ struct Writer
     }
     void flush_if_large()
     {
-        if (sink && out.size() >= WRITE_PIECE_BYTES)
+        if (sink && size_t(out.size()) >= WRITE_PIECE_BYTES)
             flush();
     }
     void put(std::string_view piece)
@@ -964,7 +964,7 @@ Json held_value(const Json &value)
         return value;
     Writer w;
     write_value(w, value, 0, "\n");
-    const std::uint64_t id = held_texts().add(std::move(w.out), std::uint64_t(w.values));
+    const std::uint64_t id = held_texts().add(w.out.toStdString(), std::uint64_t(w.values));
     std::vector<std::uint8_t> bytes(HELD_ID_BYTES);
     std::memcpy(bytes.data(), &id, HELD_ID_BYTES);
     return Json::binary(std::move(bytes), HELD_VALUE_SUBTYPE);

@@ -689,7 +689,7 @@ std::string favourites_run(const QByteArray &text, bool long_list, FavouritesRun
         = [&](quint64 inode) { return wait_for([&] { return inode_of(path) != inode; }, 120000); };
 
     QString window;
-    if (!wait_for([&] { return !(window = program_window(pid)).isEmpty(); }, 300000))
+    if (!wait_for([&] { return !(window = bench::program_window(pid)).isEmpty(); }, 300000))
         return end("the window never showed");
     out->window_s = double(clock.elapsed()) / 1000.0;
     // The start-up writes the theme it applied, which the file lacks.
