@@ -87,7 +87,9 @@ void PlaylistLoader::load_playlist_from_url(const QString &url, const std::optio
         return;
     }
     // A file on disk has no cached copy and nothing to download: it is read.
-    if (_is_local_file(url)) {
+    // A path without an address's scheme names a file too, also one that
+    // is gone.
+    if (_is_local_file(url) || !url.contains(QLatin1String("://"))) {
         load_playlist_from_file(url, name);
         return;
     }
@@ -315,9 +317,13 @@ void PlaylistLoader::_on_playlist_error(PlaylistFetchThread *worker, const QStri
             QCoreApplication::translate("MainWindow", "Error"), net::shown_failure(safe));
         return;
     }
+    // A file on disk was read, not downloaded (a cached copy is read under
+    // the address it came from).
+    const bool local = worker && worker->local_path == worker->url;
     hooks_.warning_box(QCoreApplication::translate("MainWindow", "Error"),
-        QCoreApplication::translate("MainWindow", "Failed to download playlist:") + "\n"
-            + net::shown_failure(safe));
+        (local ? QCoreApplication::translate("MainWindow", "Failed to read playlist file:")
+               : QCoreApplication::translate("MainWindow", "Failed to download playlist:"))
+            + "\n" + net::shown_failure(safe));
 }
 
 void PlaylistLoader::_record_playlist_cache_meta(

@@ -281,11 +281,12 @@ private slots:
         // writer, a device and an entry without an address end in the
         // loader's box.
         QList<QPair<QString, QString>> failing {
-            { "Gone", "Failed to download playlist:\n" },
+            { "Gone", "Failed to read playlist file:\n" },
             { "Pipe",
-                "Failed to download playlist:\n" + fifo + " is a named pipe, not a playlist file" },
+                "Failed to read playlist file:\n" + fifo
+                    + " is a named pipe, not a playlist file" },
             { "Device",
-                "Failed to download playlist:\n/dev/zero is a device, not a playlist file" },
+                "Failed to read playlist file:\n/dev/zero is a device, not a playlist file" },
         };
         for (const QString &name : no_address)
             failing.append({ name, no_address_text });

@@ -20,6 +20,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <utility>
 
@@ -389,6 +390,17 @@ private slots:
         loader.load_playlist_from_file(home.filePath("gone.m3u"));
         QCOMPARE(win.box, "Error|Failed to read playlist file:\n" + home.filePath("gone.m3u"));
         QVERIFY(loader.workers.isEmpty());
+
+        // A file on disk that cannot be read was no download; the ": " of its
+        // folder stays in the path.
+        QVERIFY(QDir().mkpath(home.filePath("a: b")));
+        const QString pipe = home.filePath("a: b/list.m3u");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        win.box.clear();
+        loader.load_playlist_from_file(pipe);
+        wait_idle(loader);
+        QVERIFY2(win.box.startsWith("Error|Failed to read playlist file:\n"), qPrintable(win.box));
+        QVERIFY2(win.box.contains(pipe), qPrintable(win.box));
     }
 
     void startup_replay_decisions()
