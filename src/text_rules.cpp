@@ -283,18 +283,54 @@ QString fixed(double v, int decimals)
 
 QString group_digits(long long n, const QLocale &locale)
 {
-    if (locale.language() != QLocale::C) {
-        QLocale grouped(locale);
-        grouped.setNumberOptions(QLocale::DefaultNumberOptions);
-        return grouped.toString(n);
-    }
+    // Grouped by threes by hand: Qt's locales leave four-digit figures (and,
+    // in some languages, the top group of larger ones) ungrouped, so the
+    // same text would write "2000" beside "20 000".
+    const bool c = locale.language() == QLocale::C;
+    const QString separator = c ? QStringLiteral(",") : locale.groupSeparator();
+    const QString zero = c ? QStringLiteral("0") : locale.zeroDigit();
     // Unsigned, so that the lowest value has a magnitude too.
     const unsigned long long magnitude
         = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-    QString digits = QString::number(magnitude);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char(','));
-    return n < 0 ? QLatin1Char('-') + digits : digits;
+    const QString plain = QString::number(magnitude);
+    QString out;
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        if (i > 0 && (plain.size() - i) % 3 == 0)
+            out += separator;
+        const int digit = plain.at(i).unicode() - '0';
+        if (zero == QLatin1String("0")) {
+            out += plain.at(i);
+        } else {
+            // The language's own digits follow its zero in one block.
+            const char32_t cp = char32_t(QStringView(zero).toUcs4().value(0)) + char32_t(digit);
+            out += QString::fromUcs4(&cp, 1);
+        }
+    }
+    if (n < 0)
+        out.prepend(c ? QStringLiteral("-") : locale.negativeSign());
+    return out;
+}
+
+QString lower_key(const QString &s)
+{
+    QString key = s.toLower();
+    key.replace(QChar(0x03C2), QChar(0x03C3)); // ς as σ
+    return key;
+}
+
+std::pair<long long, long long> line_column(std::string_view utf8, size_t at)
+{
+    long long line = 1, column = 1;
+    for (size_t k = 0; k < at && k < utf8.size(); ++k) {
+        const auto c = static_cast<unsigned char>(utf8[k]);
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return { line, column };
 }
 
 int digit_value(char32_t cp)

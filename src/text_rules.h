@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace textrules {
 
@@ -28,6 +29,11 @@ QString strip_chars(const QString &s, const QString &chars);
 QStringList splitlines(const QString &s);
 // True when the code point ends a line for splitlines().
 bool is_line_break(char32_t cp);
+
+// The text lower-cased for matching: lower-casing writes σ for every Σ,
+// while a word written in small letters ends in ς, so ς is written σ too and
+// "ΑΧΕΛΩΟΣ" and "Αχελωος" match.
+QString lower_key(const QString &s);
 
 // Number of code points (not UTF-16 units).
 qsizetype codepoint_count(const QString &s);
@@ -54,9 +60,9 @@ QString float_repr(double v);
 // format(v, ".Nf"): fixed decimals rounded the way C and Python round the
 // binary value (1.125 -> "1.12"; 2.675 -> "2.67").
 QString fixed(double v, int decimals);
-// A whole number with its digits grouped as `locale` writes them ("2.000.000"
-// in German); the C locale, which groups nothing, groups by threes with ","
-// as English does.
+// A whole number in `locale`'s digits, grouped by threes from 1000 on with
+// its group separator ("2.000.000" in German, "1\u00a0000" in Polish); the C
+// locale, which groups nothing, groups with "," as English does.
 QString group_digits(long long n, const QLocale &locale);
 
 // int(text) for a setting value given as text: optional blanks, optional sign,
@@ -104,6 +110,10 @@ QString from_utf8_cut(std::string_view utf8, qsizetype n);
 // The same of the text with white space stripped from both ends: strip(),
 // then the first n code points, stripped again at the end.
 QString from_utf8_stripped_cut(std::string_view utf8, qsizetype n);
+
+// The line and column (in characters) of byte `at` of a text whose bytes
+// before it are UTF-8, both counted from 1.
+std::pair<long long, long long> line_column(std::string_view utf8, size_t at);
 
 // str.isdigit()-style decimal value of one code point, or -1.
 int digit_value(char32_t cp);

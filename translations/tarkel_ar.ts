@@ -137,6 +137,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelPickerLoadThread</name>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+</context>
+<context>
     <name>ConfigStore</name>
     <message>
         <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
@@ -3160,6 +3167,134 @@ Right-click to change</source>
         <source>The request is too large to be sent for url: %1</source>
         <translation>الطلب أكبر من أن يُرسل للعنوان: %1</translation>
     </message>
+    <message>
+        <source>Invalid JSON document: it is empty</source>
+        <translation>مستند JSON غير صالح: إنه فارغ</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it breaks off at line %1, column %2</source>
+        <translation>مستند JSON غير صالح: ينقطع عند السطر %1، العمود %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not text: it holds binary data at line %1, column %2</source>
+        <translation>مستند JSON غير صالح: ليس نصًا: يحتوي على بيانات ثنائية عند السطر %1، العمود %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not valid JSON at line %1, column %2</source>
+        <translation>مستند JSON غير صالح: ليس JSON صالحًا عند السطر %1، العمود %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: a number in it is too large</source>
+        <translation>مستند JSON غير صالح: يحتوي على رقم كبير جدًا</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it cannot be read</source>
+        <translation>مستند JSON غير صالح: تتعذر قراءته</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is nested deeper than %1 levels</source>
+        <translation>مستند JSON غير صالح: متداخل بعمق يتجاوز %1 مستوى</translation>
+    </message>
+    <message>
+        <source>the document holds more than %1 values</source>
+        <translation>يحتوي المستند على أكثر من %1 قيمة</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a category list</source>
+        <translation>لم يُجب الخادم بقائمة فئات</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a stream list</source>
+        <translation>لم يُجب الخادم بقائمة بث</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>لم يُرجع الخادم دليل تلفزيون</translation>
+    </message>
+    <message>
+        <source>The TV guide holds no programmes</source>
+        <translation>لا يحتوي دليل التلفزيون على أي برامج</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1 at line %2, column %3</source>
+        <translation>تعذرت قراءة دليل التلفزيون: %1 عند السطر %2، العمود %3</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1</source>
+        <translation>تعذرت قراءة دليل التلفزيون: %1</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be unpacked: %1</source>
+        <translation>تعذر فك ضغط دليل التلفزيون: %1</translation>
+    </message>
+    <message>
+        <source>could not create the folder &apos;%1&apos;</source>
+        <translation>تعذر إنشاء المجلد &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>could not start the gzip decoder</source>
+        <translation>تعذر تشغيل مفكك ضغط gzip</translation>
+    </message>
+    <message>
+        <source>syntax error</source>
+        <translation>خطأ في الصياغة</translation>
+    </message>
+    <message>
+        <source>no element found</source>
+        <translation>لم يُعثر على أي عنصر</translation>
+    </message>
+    <message>
+        <source>not well-formed (invalid token)</source>
+        <translation>غير سليم البنية (رمز غير صالح)</translation>
+    </message>
+    <message>
+        <source>unclosed token</source>
+        <translation>رمز غير مغلق</translation>
+    </message>
+    <message>
+        <source>partial character</source>
+        <translation>حرف غير مكتمل</translation>
+    </message>
+    <message>
+        <source>mismatched tag</source>
+        <translation>وسم غير متطابق</translation>
+    </message>
+    <message>
+        <source>duplicate attribute</source>
+        <translation>سمة مكررة</translation>
+    </message>
+    <message>
+        <source>junk after document element</source>
+        <translation>محتوى زائد بعد العنصر الجذر</translation>
+    </message>
+    <message>
+        <source>undefined entity</source>
+        <translation>كيان غير معرّف</translation>
+    </message>
+    <message>
+        <source>unclosed CDATA section</source>
+        <translation>قسم CDATA غير مغلق</translation>
+    </message>
+    <message>
+        <source>unknown encoding</source>
+        <translation>ترميز غير معروف</translation>
+    </message>
+    <message>
+        <source>the compressed guide is truncated</source>
+        <translation>الدليل المضغوط مقتطع</translation>
+    </message>
+    <message>
+        <source>the compressed guide is damaged</source>
+        <translation>الدليل المضغوط تالف</translation>
+    </message>
+    <message>
+        <source>out of memory for the XML parser</source>
+        <translation>ذاكرة غير كافية لمحلل XML</translation>
+    </message>
+    <message>
+        <source>text or markup too long (over 16 MB in one piece)</source>
+        <translation>نص أو ترميز طويل جدًا (أكثر من 16 ميغابايت في قطعة واحدة)</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3941,6 +4076,10 @@ then open the TV Guide again.</source>
     <message>
         <source>This playlist has no channels.</source>
         <translation>لا توجد قنوات في قائمة التشغيل هذه.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be shown.</source>
+        <translation>تعذر عرض دليل التلفزيون.</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelPickerLoadThread</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
     <name>ConfigStore</name>
     <message>
         <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
@@ -3160,6 +3167,134 @@ Rechtsklick zum Wechseln</translation>
         <source>The request is too large to be sent for url: %1</source>
         <translation>Die Anfrage ist zu groß zum Senden an URL: %1</translation>
     </message>
+    <message>
+        <source>Invalid JSON document: it is empty</source>
+        <translation>Ungültiges JSON-Dokument: es ist leer</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it breaks off at line %1, column %2</source>
+        <translation>Ungültiges JSON-Dokument: es bricht in Zeile %1, Spalte %2 ab</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not text: it holds binary data at line %1, column %2</source>
+        <translation>Ungültiges JSON-Dokument: es ist kein Text: es enthält Binärdaten in Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not valid JSON at line %1, column %2</source>
+        <translation>Ungültiges JSON-Dokument: es ist kein gültiges JSON in Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: a number in it is too large</source>
+        <translation>Ungültiges JSON-Dokument: eine Zahl darin ist zu groß</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it cannot be read</source>
+        <translation>Ungültiges JSON-Dokument: es kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is nested deeper than %1 levels</source>
+        <translation>Ungültiges JSON-Dokument: es ist tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>the document holds more than %1 values</source>
+        <translation>das Dokument enthält mehr als %1 Werte</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a category list</source>
+        <translation>Der Server hat keine Kategorienliste geliefert</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a stream list</source>
+        <translation>Der Server hat keine Streamliste geliefert</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>Der Server hat kein TV-Programm geliefert</translation>
+    </message>
+    <message>
+        <source>The TV guide holds no programmes</source>
+        <translation>Das TV-Programm enthält keine Sendungen</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1 at line %2, column %3</source>
+        <translation>Das TV-Programm konnte nicht gelesen werden: %1 in Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1</source>
+        <translation>Das TV-Programm konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be unpacked: %1</source>
+        <translation>Das TV-Programm konnte nicht entpackt werden: %1</translation>
+    </message>
+    <message>
+        <source>could not create the folder &apos;%1&apos;</source>
+        <translation>der Ordner „%1“ konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>could not start the gzip decoder</source>
+        <translation>der gzip-Decoder konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>syntax error</source>
+        <translation>Syntaxfehler</translation>
+    </message>
+    <message>
+        <source>no element found</source>
+        <translation>kein Element gefunden</translation>
+    </message>
+    <message>
+        <source>not well-formed (invalid token)</source>
+        <translation>nicht wohlgeformt (ungültiges Token)</translation>
+    </message>
+    <message>
+        <source>unclosed token</source>
+        <translation>nicht geschlossenes Token</translation>
+    </message>
+    <message>
+        <source>partial character</source>
+        <translation>unvollständiges Zeichen</translation>
+    </message>
+    <message>
+        <source>mismatched tag</source>
+        <translation>nicht übereinstimmendes Tag</translation>
+    </message>
+    <message>
+        <source>duplicate attribute</source>
+        <translation>doppeltes Attribut</translation>
+    </message>
+    <message>
+        <source>junk after document element</source>
+        <translation>überzählige Daten nach dem Dokumentelement</translation>
+    </message>
+    <message>
+        <source>undefined entity</source>
+        <translation>nicht definierte Entität</translation>
+    </message>
+    <message>
+        <source>unclosed CDATA section</source>
+        <translation>nicht geschlossener CDATA-Abschnitt</translation>
+    </message>
+    <message>
+        <source>unknown encoding</source>
+        <translation>unbekannte Kodierung</translation>
+    </message>
+    <message>
+        <source>the compressed guide is truncated</source>
+        <translation>das komprimierte TV-Programm ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the compressed guide is damaged</source>
+        <translation>das komprimierte TV-Programm ist beschädigt</translation>
+    </message>
+    <message>
+        <source>out of memory for the XML parser</source>
+        <translation>nicht genug Speicher für den XML-Parser</translation>
+    </message>
+    <message>
+        <source>text or markup too long (over 16 MB in one piece)</source>
+        <translation>Text oder Markup zu lang (über 16 MB am Stück)</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3941,6 +4076,10 @@ und öffnen Sie dann das TV-Programm erneut.</translation>
     <message>
         <source>This playlist has no channels.</source>
         <translation>Diese Playlist enthält keine Sender.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be shown.</source>
+        <translation>Das TV-Programm konnte nicht angezeigt werden.</translation>
     </message>
 </context>
 <context>

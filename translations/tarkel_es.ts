@@ -137,6 +137,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelPickerLoadThread</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
     <name>ConfigStore</name>
     <message>
         <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
@@ -3160,6 +3167,134 @@ Haga clic derecho para cambiarla</translation>
         <source>The request is too large to be sent for url: %1</source>
         <translation>La solicitud es demasiado grande para enviarla a la URL: %1</translation>
     </message>
+    <message>
+        <source>Invalid JSON document: it is empty</source>
+        <translation>Documento JSON no válido: está vacío</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it breaks off at line %1, column %2</source>
+        <translation>Documento JSON no válido: se interrumpe en la línea %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not text: it holds binary data at line %1, column %2</source>
+        <translation>Documento JSON no válido: no es texto: contiene datos binarios en la línea %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not valid JSON at line %1, column %2</source>
+        <translation>Documento JSON no válido: no es JSON válido en la línea %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: a number in it is too large</source>
+        <translation>Documento JSON no válido: contiene un número demasiado grande</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it cannot be read</source>
+        <translation>Documento JSON no válido: no se puede leer</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is nested deeper than %1 levels</source>
+        <translation>Documento JSON no válido: está anidado en más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>the document holds more than %1 values</source>
+        <translation>el documento contiene más de %1 valores</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a category list</source>
+        <translation>El servidor no respondió con una lista de categorías</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a stream list</source>
+        <translation>El servidor no respondió con una lista de streams</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>El servidor no devolvió una guía de TV</translation>
+    </message>
+    <message>
+        <source>The TV guide holds no programmes</source>
+        <translation>La guía de TV no contiene programas</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1 at line %2, column %3</source>
+        <translation>No se pudo leer la guía de TV: %1 en la línea %2, columna %3</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1</source>
+        <translation>No se pudo leer la guía de TV: %1</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be unpacked: %1</source>
+        <translation>No se pudo descomprimir la guía de TV: %1</translation>
+    </message>
+    <message>
+        <source>could not create the folder &apos;%1&apos;</source>
+        <translation>no se pudo crear la carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>could not start the gzip decoder</source>
+        <translation>no se pudo iniciar el descompresor gzip</translation>
+    </message>
+    <message>
+        <source>syntax error</source>
+        <translation>error de sintaxis</translation>
+    </message>
+    <message>
+        <source>no element found</source>
+        <translation>no se encontró ningún elemento</translation>
+    </message>
+    <message>
+        <source>not well-formed (invalid token)</source>
+        <translation>mal formado (token no válido)</translation>
+    </message>
+    <message>
+        <source>unclosed token</source>
+        <translation>token sin cerrar</translation>
+    </message>
+    <message>
+        <source>partial character</source>
+        <translation>carácter incompleto</translation>
+    </message>
+    <message>
+        <source>mismatched tag</source>
+        <translation>etiqueta no coincidente</translation>
+    </message>
+    <message>
+        <source>duplicate attribute</source>
+        <translation>atributo duplicado</translation>
+    </message>
+    <message>
+        <source>junk after document element</source>
+        <translation>contenido sobrante tras el elemento raíz</translation>
+    </message>
+    <message>
+        <source>undefined entity</source>
+        <translation>entidad no definida</translation>
+    </message>
+    <message>
+        <source>unclosed CDATA section</source>
+        <translation>sección CDATA sin cerrar</translation>
+    </message>
+    <message>
+        <source>unknown encoding</source>
+        <translation>codificación desconocida</translation>
+    </message>
+    <message>
+        <source>the compressed guide is truncated</source>
+        <translation>la guía comprimida está truncada</translation>
+    </message>
+    <message>
+        <source>the compressed guide is damaged</source>
+        <translation>la guía comprimida está dañada</translation>
+    </message>
+    <message>
+        <source>out of memory for the XML parser</source>
+        <translation>memoria insuficiente para el analizador XML</translation>
+    </message>
+    <message>
+        <source>text or markup too long (over 16 MB in one piece)</source>
+        <translation>texto o marcado demasiado largo (más de 16 MB de una pieza)</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3941,6 +4076,10 @@ y vuelva a abrir la guía de TV.</translation>
     <message>
         <source>This playlist has no channels.</source>
         <translation>Esta lista de reproducción no tiene canales.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be shown.</source>
+        <translation>No se pudo mostrar la guía de TV.</translation>
     </message>
 </context>
 <context>

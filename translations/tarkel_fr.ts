@@ -137,6 +137,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelPickerLoadThread</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
     <name>ConfigStore</name>
     <message>
         <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
@@ -3160,6 +3167,134 @@ Clic droit pour changer</translation>
         <source>The request is too large to be sent for url: %1</source>
         <translation>La requête est trop volumineuse pour être envoyée à l&apos;URL : %1</translation>
     </message>
+    <message>
+        <source>Invalid JSON document: it is empty</source>
+        <translation>Document JSON invalide : il est vide</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it breaks off at line %1, column %2</source>
+        <translation>Document JSON invalide : il s&apos;interrompt à la ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not text: it holds binary data at line %1, column %2</source>
+        <translation>Document JSON invalide : ce n&apos;est pas du texte : il contient des données binaires à la ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not valid JSON at line %1, column %2</source>
+        <translation>Document JSON invalide : ce n&apos;est pas du JSON valide à la ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: a number in it is too large</source>
+        <translation>Document JSON invalide : un nombre y est trop grand</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it cannot be read</source>
+        <translation>Document JSON invalide : il ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is nested deeper than %1 levels</source>
+        <translation>Document JSON invalide : il est imbriqué sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>the document holds more than %1 values</source>
+        <translation>le document contient plus de %1 valeurs</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a category list</source>
+        <translation>Le serveur n&apos;a pas répondu par une liste de catégories</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a stream list</source>
+        <translation>Le serveur n&apos;a pas répondu par une liste de flux</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>Le serveur n&apos;a pas renvoyé de guide TV</translation>
+    </message>
+    <message>
+        <source>The TV guide holds no programmes</source>
+        <translation>Le guide TV ne contient aucun programme</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1 at line %2, column %3</source>
+        <translation>Le guide TV n&apos;a pas pu être lu : %1 à la ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1</source>
+        <translation>Le guide TV n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be unpacked: %1</source>
+        <translation>Le guide TV n&apos;a pas pu être décompressé : %1</translation>
+    </message>
+    <message>
+        <source>could not create the folder &apos;%1&apos;</source>
+        <translation>impossible de créer le dossier « %1 »</translation>
+    </message>
+    <message>
+        <source>could not start the gzip decoder</source>
+        <translation>impossible de démarrer le décodeur gzip</translation>
+    </message>
+    <message>
+        <source>syntax error</source>
+        <translation>erreur de syntaxe</translation>
+    </message>
+    <message>
+        <source>no element found</source>
+        <translation>aucun élément trouvé</translation>
+    </message>
+    <message>
+        <source>not well-formed (invalid token)</source>
+        <translation>mal formé (jeton invalide)</translation>
+    </message>
+    <message>
+        <source>unclosed token</source>
+        <translation>jeton non fermé</translation>
+    </message>
+    <message>
+        <source>partial character</source>
+        <translation>caractère incomplet</translation>
+    </message>
+    <message>
+        <source>mismatched tag</source>
+        <translation>balise non appariée</translation>
+    </message>
+    <message>
+        <source>duplicate attribute</source>
+        <translation>attribut en double</translation>
+    </message>
+    <message>
+        <source>junk after document element</source>
+        <translation>contenu superflu après l&apos;élément racine</translation>
+    </message>
+    <message>
+        <source>undefined entity</source>
+        <translation>entité non définie</translation>
+    </message>
+    <message>
+        <source>unclosed CDATA section</source>
+        <translation>section CDATA non fermée</translation>
+    </message>
+    <message>
+        <source>unknown encoding</source>
+        <translation>encodage inconnu</translation>
+    </message>
+    <message>
+        <source>the compressed guide is truncated</source>
+        <translation>le guide compressé est tronqué</translation>
+    </message>
+    <message>
+        <source>the compressed guide is damaged</source>
+        <translation>le guide compressé est endommagé</translation>
+    </message>
+    <message>
+        <source>out of memory for the XML parser</source>
+        <translation>mémoire insuffisante pour l&apos;analyseur XML</translation>
+    </message>
+    <message>
+        <source>text or markup too long (over 16 MB in one piece)</source>
+        <translation>texte ou balisage trop long (plus de 16 Mo d&apos;un seul tenant)</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3941,6 +4076,10 @@ puis rouvrez le guide TV.</translation>
     <message>
         <source>This playlist has no channels.</source>
         <translation>Cette liste de lecture ne contient aucune chaîne.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be shown.</source>
+        <translation>Le guide TV n&apos;a pas pu être affiché.</translation>
     </message>
 </context>
 <context>

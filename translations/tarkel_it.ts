@@ -137,6 +137,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelPickerLoadThread</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+</context>
+<context>
     <name>ConfigStore</name>
     <message>
         <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
@@ -3160,6 +3167,134 @@ Clic destro per cambiarlo</translation>
         <source>The request is too large to be sent for url: %1</source>
         <translation>La richiesta è troppo grande per essere inviata all&apos;URL: %1</translation>
     </message>
+    <message>
+        <source>Invalid JSON document: it is empty</source>
+        <translation>Documento JSON non valido: è vuoto</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it breaks off at line %1, column %2</source>
+        <translation>Documento JSON non valido: si interrompe alla riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not text: it holds binary data at line %1, column %2</source>
+        <translation>Documento JSON non valido: non è testo: contiene dati binari alla riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not valid JSON at line %1, column %2</source>
+        <translation>Documento JSON non valido: non è JSON valido alla riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: a number in it is too large</source>
+        <translation>Documento JSON non valido: contiene un numero troppo grande</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it cannot be read</source>
+        <translation>Documento JSON non valido: non può essere letto</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is nested deeper than %1 levels</source>
+        <translation>Documento JSON non valido: è annidato oltre %1 livelli</translation>
+    </message>
+    <message>
+        <source>the document holds more than %1 values</source>
+        <translation>il documento contiene più di %1 valori</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a category list</source>
+        <translation>Il server non ha risposto con un elenco di categorie</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a stream list</source>
+        <translation>Il server non ha risposto con un elenco di stream</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>Il server non ha restituito una guida TV</translation>
+    </message>
+    <message>
+        <source>The TV guide holds no programmes</source>
+        <translation>La guida TV non contiene programmi</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1 at line %2, column %3</source>
+        <translation>Impossibile leggere la guida TV: %1 alla riga %2, colonna %3</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1</source>
+        <translation>Impossibile leggere la guida TV: %1</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be unpacked: %1</source>
+        <translation>Impossibile decomprimere la guida TV: %1</translation>
+    </message>
+    <message>
+        <source>could not create the folder &apos;%1&apos;</source>
+        <translation>impossibile creare la cartella «%1»</translation>
+    </message>
+    <message>
+        <source>could not start the gzip decoder</source>
+        <translation>impossibile avviare il decompressore gzip</translation>
+    </message>
+    <message>
+        <source>syntax error</source>
+        <translation>errore di sintassi</translation>
+    </message>
+    <message>
+        <source>no element found</source>
+        <translation>nessun elemento trovato</translation>
+    </message>
+    <message>
+        <source>not well-formed (invalid token)</source>
+        <translation>non ben formato (token non valido)</translation>
+    </message>
+    <message>
+        <source>unclosed token</source>
+        <translation>token non chiuso</translation>
+    </message>
+    <message>
+        <source>partial character</source>
+        <translation>carattere incompleto</translation>
+    </message>
+    <message>
+        <source>mismatched tag</source>
+        <translation>tag non corrispondente</translation>
+    </message>
+    <message>
+        <source>duplicate attribute</source>
+        <translation>attributo duplicato</translation>
+    </message>
+    <message>
+        <source>junk after document element</source>
+        <translation>contenuto superfluo dopo l&apos;elemento radice</translation>
+    </message>
+    <message>
+        <source>undefined entity</source>
+        <translation>entità non definita</translation>
+    </message>
+    <message>
+        <source>unclosed CDATA section</source>
+        <translation>sezione CDATA non chiusa</translation>
+    </message>
+    <message>
+        <source>unknown encoding</source>
+        <translation>codifica sconosciuta</translation>
+    </message>
+    <message>
+        <source>the compressed guide is truncated</source>
+        <translation>la guida compressa è troncata</translation>
+    </message>
+    <message>
+        <source>the compressed guide is damaged</source>
+        <translation>la guida compressa è danneggiata</translation>
+    </message>
+    <message>
+        <source>out of memory for the XML parser</source>
+        <translation>memoria insufficiente per il parser XML</translation>
+    </message>
+    <message>
+        <source>text or markup too long (over 16 MB in one piece)</source>
+        <translation>testo o markup troppo lungo (oltre 16 MB in un solo pezzo)</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3941,6 +4076,10 @@ poi apri di nuovo la guida TV.</translation>
     <message>
         <source>This playlist has no channels.</source>
         <translation>Questa playlist non contiene canali.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be shown.</source>
+        <translation>Impossibile mostrare la guida TV.</translation>
     </message>
 </context>
 <context>

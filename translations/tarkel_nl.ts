@@ -137,6 +137,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelPickerLoadThread</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+</context>
+<context>
     <name>ConfigStore</name>
     <message>
         <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
@@ -3160,6 +3167,134 @@ Klik met rechts om te wijzigen</translation>
         <source>The request is too large to be sent for url: %1</source>
         <translation>Het verzoek is te groot om te verzenden naar url: %1</translation>
     </message>
+    <message>
+        <source>Invalid JSON document: it is empty</source>
+        <translation>Ongeldig JSON-document: het is leeg</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it breaks off at line %1, column %2</source>
+        <translation>Ongeldig JSON-document: het breekt af op regel %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not text: it holds binary data at line %1, column %2</source>
+        <translation>Ongeldig JSON-document: het is geen tekst: het bevat binaire gegevens op regel %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not valid JSON at line %1, column %2</source>
+        <translation>Ongeldig JSON-document: het is geen geldige JSON op regel %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: a number in it is too large</source>
+        <translation>Ongeldig JSON-document: een getal erin is te groot</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it cannot be read</source>
+        <translation>Ongeldig JSON-document: het kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is nested deeper than %1 levels</source>
+        <translation>Ongeldig JSON-document: het is dieper dan %1 niveaus genest</translation>
+    </message>
+    <message>
+        <source>the document holds more than %1 values</source>
+        <translation>het document bevat meer dan %1 waarden</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a category list</source>
+        <translation>De server antwoordde niet met een categorielijst</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a stream list</source>
+        <translation>De server antwoordde niet met een streamlijst</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>De server gaf geen tv-gids terug</translation>
+    </message>
+    <message>
+        <source>The TV guide holds no programmes</source>
+        <translation>De tv-gids bevat geen programma&apos;s</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1 at line %2, column %3</source>
+        <translation>De tv-gids kon niet worden gelezen: %1 op regel %2, kolom %3</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1</source>
+        <translation>De tv-gids kon niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be unpacked: %1</source>
+        <translation>De tv-gids kon niet worden uitgepakt: %1</translation>
+    </message>
+    <message>
+        <source>could not create the folder &apos;%1&apos;</source>
+        <translation>de map &apos;%1&apos; kon niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>could not start the gzip decoder</source>
+        <translation>de gzip-decoder kon niet worden gestart</translation>
+    </message>
+    <message>
+        <source>syntax error</source>
+        <translation>syntaxfout</translation>
+    </message>
+    <message>
+        <source>no element found</source>
+        <translation>geen element gevonden</translation>
+    </message>
+    <message>
+        <source>not well-formed (invalid token)</source>
+        <translation>niet goed gevormd (ongeldig token)</translation>
+    </message>
+    <message>
+        <source>unclosed token</source>
+        <translation>niet-afgesloten token</translation>
+    </message>
+    <message>
+        <source>partial character</source>
+        <translation>onvolledig teken</translation>
+    </message>
+    <message>
+        <source>mismatched tag</source>
+        <translation>niet-overeenkomende tag</translation>
+    </message>
+    <message>
+        <source>duplicate attribute</source>
+        <translation>dubbel attribuut</translation>
+    </message>
+    <message>
+        <source>junk after document element</source>
+        <translation>overtollige inhoud na het hoofdelement</translation>
+    </message>
+    <message>
+        <source>undefined entity</source>
+        <translation>niet-gedefinieerde entiteit</translation>
+    </message>
+    <message>
+        <source>unclosed CDATA section</source>
+        <translation>niet-afgesloten CDATA-sectie</translation>
+    </message>
+    <message>
+        <source>unknown encoding</source>
+        <translation>onbekende codering</translation>
+    </message>
+    <message>
+        <source>the compressed guide is truncated</source>
+        <translation>de gecomprimeerde gids is afgekapt</translation>
+    </message>
+    <message>
+        <source>the compressed guide is damaged</source>
+        <translation>de gecomprimeerde gids is beschadigd</translation>
+    </message>
+    <message>
+        <source>out of memory for the XML parser</source>
+        <translation>onvoldoende geheugen voor de XML-parser</translation>
+    </message>
+    <message>
+        <source>text or markup too long (over 16 MB in one piece)</source>
+        <translation>tekst of opmaak te lang (meer dan 16 MB in één stuk)</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3941,6 +4076,10 @@ en open daarna de TV-gids opnieuw.</translation>
     <message>
         <source>This playlist has no channels.</source>
         <translation>Deze afspeellijst bevat geen zenders.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be shown.</source>
+        <translation>De tv-gids kon niet worden weergegeven.</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelPickerLoadThread</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+</context>
+<context>
     <name>ConfigStore</name>
     <message>
         <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
@@ -3160,6 +3167,134 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
         <source>The request is too large to be sent for url: %1</source>
         <translation>Żądanie jest zbyt duże, aby wysłać je pod adres URL: %1</translation>
     </message>
+    <message>
+        <source>Invalid JSON document: it is empty</source>
+        <translation>Nieprawidłowy dokument JSON: jest pusty</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it breaks off at line %1, column %2</source>
+        <translation>Nieprawidłowy dokument JSON: urywa się w wierszu %1, kolumnie %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not text: it holds binary data at line %1, column %2</source>
+        <translation>Nieprawidłowy dokument JSON: to nie jest tekst: zawiera dane binarne w wierszu %1, kolumnie %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not valid JSON at line %1, column %2</source>
+        <translation>Nieprawidłowy dokument JSON: to nie jest prawidłowy JSON w wierszu %1, kolumnie %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: a number in it is too large</source>
+        <translation>Nieprawidłowy dokument JSON: zawiera zbyt dużą liczbę</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it cannot be read</source>
+        <translation>Nieprawidłowy dokument JSON: nie można go odczytać</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is nested deeper than %1 levels</source>
+        <translation>Nieprawidłowy dokument JSON: zagnieżdżenie przekracza %1 poziomów</translation>
+    </message>
+    <message>
+        <source>the document holds more than %1 values</source>
+        <translation>dokument zawiera ponad %1 wartości</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a category list</source>
+        <translation>Serwer nie odpowiedział listą kategorii</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a stream list</source>
+        <translation>Serwer nie odpowiedział listą strumieni</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>Serwer nie zwrócił przewodnika TV</translation>
+    </message>
+    <message>
+        <source>The TV guide holds no programmes</source>
+        <translation>Przewodnik TV nie zawiera żadnych audycji</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1 at line %2, column %3</source>
+        <translation>Nie można odczytać przewodnika TV: %1 w wierszu %2, kolumnie %3</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1</source>
+        <translation>Nie można odczytać przewodnika TV: %1</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be unpacked: %1</source>
+        <translation>Nie można rozpakować przewodnika TV: %1</translation>
+    </message>
+    <message>
+        <source>could not create the folder &apos;%1&apos;</source>
+        <translation>nie można utworzyć folderu „%1”</translation>
+    </message>
+    <message>
+        <source>could not start the gzip decoder</source>
+        <translation>nie można uruchomić dekodera gzip</translation>
+    </message>
+    <message>
+        <source>syntax error</source>
+        <translation>błąd składni</translation>
+    </message>
+    <message>
+        <source>no element found</source>
+        <translation>nie znaleziono elementu</translation>
+    </message>
+    <message>
+        <source>not well-formed (invalid token)</source>
+        <translation>niepoprawna składnia (nieprawidłowy token)</translation>
+    </message>
+    <message>
+        <source>unclosed token</source>
+        <translation>niezamknięty token</translation>
+    </message>
+    <message>
+        <source>partial character</source>
+        <translation>niepełny znak</translation>
+    </message>
+    <message>
+        <source>mismatched tag</source>
+        <translation>niepasujący znacznik</translation>
+    </message>
+    <message>
+        <source>duplicate attribute</source>
+        <translation>zduplikowany atrybut</translation>
+    </message>
+    <message>
+        <source>junk after document element</source>
+        <translation>zbędna treść po elemencie głównym</translation>
+    </message>
+    <message>
+        <source>undefined entity</source>
+        <translation>niezdefiniowana encja</translation>
+    </message>
+    <message>
+        <source>unclosed CDATA section</source>
+        <translation>niezamknięta sekcja CDATA</translation>
+    </message>
+    <message>
+        <source>unknown encoding</source>
+        <translation>nieznane kodowanie</translation>
+    </message>
+    <message>
+        <source>the compressed guide is truncated</source>
+        <translation>skompresowany przewodnik jest ucięty</translation>
+    </message>
+    <message>
+        <source>the compressed guide is damaged</source>
+        <translation>skompresowany przewodnik jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>out of memory for the XML parser</source>
+        <translation>brak pamięci dla parsera XML</translation>
+    </message>
+    <message>
+        <source>text or markup too long (over 16 MB in one piece)</source>
+        <translation>tekst lub znaczniki zbyt długie (ponad 16 MB w jednym kawałku)</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3941,6 +4076,10 @@ a następnie ponownie otwórz przewodnik TV.</translation>
     <message>
         <source>This playlist has no channels.</source>
         <translation>Ta lista odtwarzania nie zawiera kanałów.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be shown.</source>
+        <translation>Nie można wyświetlić przewodnika TV.</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelPickerLoadThread</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+</context>
+<context>
     <name>ConfigStore</name>
     <message>
         <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
@@ -3160,6 +3167,134 @@ Clique com o botão direito para mudar</translation>
         <source>The request is too large to be sent for url: %1</source>
         <translation>O pedido é demasiado grande para ser enviado para o URL: %1</translation>
     </message>
+    <message>
+        <source>Invalid JSON document: it is empty</source>
+        <translation>Documento JSON inválido: está vazio</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it breaks off at line %1, column %2</source>
+        <translation>Documento JSON inválido: interrompe-se na linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not text: it holds binary data at line %1, column %2</source>
+        <translation>Documento JSON inválido: não é texto: contém dados binários na linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not valid JSON at line %1, column %2</source>
+        <translation>Documento JSON inválido: não é JSON válido na linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: a number in it is too large</source>
+        <translation>Documento JSON inválido: contém um número demasiado grande</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it cannot be read</source>
+        <translation>Documento JSON inválido: não pode ser lido</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is nested deeper than %1 levels</source>
+        <translation>Documento JSON inválido: está aninhado em mais de %1 níveis</translation>
+    </message>
+    <message>
+        <source>the document holds more than %1 values</source>
+        <translation>o documento contém mais de %1 valores</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a category list</source>
+        <translation>O servidor não respondeu com uma lista de categorias</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a stream list</source>
+        <translation>O servidor não respondeu com uma lista de streams</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>O servidor não devolveu um guia TV</translation>
+    </message>
+    <message>
+        <source>The TV guide holds no programmes</source>
+        <translation>O guia TV não contém programas</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1 at line %2, column %3</source>
+        <translation>Não foi possível ler o guia TV: %1 na linha %2, coluna %3</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1</source>
+        <translation>Não foi possível ler o guia TV: %1</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be unpacked: %1</source>
+        <translation>Não foi possível descomprimir o guia TV: %1</translation>
+    </message>
+    <message>
+        <source>could not create the folder &apos;%1&apos;</source>
+        <translation>não foi possível criar a pasta «%1»</translation>
+    </message>
+    <message>
+        <source>could not start the gzip decoder</source>
+        <translation>não foi possível iniciar o descompressor gzip</translation>
+    </message>
+    <message>
+        <source>syntax error</source>
+        <translation>erro de sintaxe</translation>
+    </message>
+    <message>
+        <source>no element found</source>
+        <translation>nenhum elemento encontrado</translation>
+    </message>
+    <message>
+        <source>not well-formed (invalid token)</source>
+        <translation>mal formado (token inválido)</translation>
+    </message>
+    <message>
+        <source>unclosed token</source>
+        <translation>token não fechado</translation>
+    </message>
+    <message>
+        <source>partial character</source>
+        <translation>carácter incompleto</translation>
+    </message>
+    <message>
+        <source>mismatched tag</source>
+        <translation>etiqueta não correspondente</translation>
+    </message>
+    <message>
+        <source>duplicate attribute</source>
+        <translation>atributo duplicado</translation>
+    </message>
+    <message>
+        <source>junk after document element</source>
+        <translation>conteúdo a mais após o elemento raiz</translation>
+    </message>
+    <message>
+        <source>undefined entity</source>
+        <translation>entidade não definida</translation>
+    </message>
+    <message>
+        <source>unclosed CDATA section</source>
+        <translation>secção CDATA não fechada</translation>
+    </message>
+    <message>
+        <source>unknown encoding</source>
+        <translation>codificação desconhecida</translation>
+    </message>
+    <message>
+        <source>the compressed guide is truncated</source>
+        <translation>o guia comprimido está truncado</translation>
+    </message>
+    <message>
+        <source>the compressed guide is damaged</source>
+        <translation>o guia comprimido está danificado</translation>
+    </message>
+    <message>
+        <source>out of memory for the XML parser</source>
+        <translation>memória insuficiente para o analisador XML</translation>
+    </message>
+    <message>
+        <source>text or markup too long (over 16 MB in one piece)</source>
+        <translation>texto ou marcação demasiado longo (mais de 16 MB numa só parte)</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3941,6 +4076,10 @@ e depois abra novamente o guia TV.</translation>
     <message>
         <source>This playlist has no channels.</source>
         <translation>Esta lista de reprodução não tem canais.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be shown.</source>
+        <translation>Não foi possível mostrar o guia TV.</translation>
     </message>
 </context>
 <context>

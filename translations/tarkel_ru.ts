@@ -137,6 +137,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelPickerLoadThread</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+</context>
+<context>
     <name>ConfigStore</name>
     <message>
         <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
@@ -3160,6 +3167,134 @@ Right-click to change</source>
         <source>The request is too large to be sent for url: %1</source>
         <translation>Запрос слишком велик для отправки на URL: %1</translation>
     </message>
+    <message>
+        <source>Invalid JSON document: it is empty</source>
+        <translation>Недопустимый документ JSON: он пуст</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it breaks off at line %1, column %2</source>
+        <translation>Недопустимый документ JSON: он обрывается в строке %1, столбце %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not text: it holds binary data at line %1, column %2</source>
+        <translation>Недопустимый документ JSON: это не текст: он содержит двоичные данные в строке %1, столбце %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not valid JSON at line %1, column %2</source>
+        <translation>Недопустимый документ JSON: это не допустимый JSON в строке %1, столбце %2</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: a number in it is too large</source>
+        <translation>Недопустимый документ JSON: число в нём слишком велико</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it cannot be read</source>
+        <translation>Недопустимый документ JSON: его невозможно прочитать</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is nested deeper than %1 levels</source>
+        <translation>Недопустимый документ JSON: вложенность глубже %1 уровней</translation>
+    </message>
+    <message>
+        <source>the document holds more than %1 values</source>
+        <translation>документ содержит более %1 значений</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a category list</source>
+        <translation>Сервер не ответил списком категорий</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a stream list</source>
+        <translation>Сервер не ответил списком потоков</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>Сервер не вернул телегид</translation>
+    </message>
+    <message>
+        <source>The TV guide holds no programmes</source>
+        <translation>Телегид не содержит передач</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1 at line %2, column %3</source>
+        <translation>Не удалось прочитать телегид: %1 в строке %2, столбце %3</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1</source>
+        <translation>Не удалось прочитать телегид: %1</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be unpacked: %1</source>
+        <translation>Не удалось распаковать телегид: %1</translation>
+    </message>
+    <message>
+        <source>could not create the folder &apos;%1&apos;</source>
+        <translation>не удалось создать папку «%1»</translation>
+    </message>
+    <message>
+        <source>could not start the gzip decoder</source>
+        <translation>не удалось запустить декодер gzip</translation>
+    </message>
+    <message>
+        <source>syntax error</source>
+        <translation>синтаксическая ошибка</translation>
+    </message>
+    <message>
+        <source>no element found</source>
+        <translation>элемент не найден</translation>
+    </message>
+    <message>
+        <source>not well-formed (invalid token)</source>
+        <translation>неправильный формат (недопустимый токен)</translation>
+    </message>
+    <message>
+        <source>unclosed token</source>
+        <translation>незакрытый токен</translation>
+    </message>
+    <message>
+        <source>partial character</source>
+        <translation>неполный символ</translation>
+    </message>
+    <message>
+        <source>mismatched tag</source>
+        <translation>несовпадающий тег</translation>
+    </message>
+    <message>
+        <source>duplicate attribute</source>
+        <translation>повторяющийся атрибут</translation>
+    </message>
+    <message>
+        <source>junk after document element</source>
+        <translation>лишние данные после корневого элемента</translation>
+    </message>
+    <message>
+        <source>undefined entity</source>
+        <translation>неопределённая сущность</translation>
+    </message>
+    <message>
+        <source>unclosed CDATA section</source>
+        <translation>незакрытый раздел CDATA</translation>
+    </message>
+    <message>
+        <source>unknown encoding</source>
+        <translation>неизвестная кодировка</translation>
+    </message>
+    <message>
+        <source>the compressed guide is truncated</source>
+        <translation>сжатый телегид обрезан</translation>
+    </message>
+    <message>
+        <source>the compressed guide is damaged</source>
+        <translation>сжатый телегид повреждён</translation>
+    </message>
+    <message>
+        <source>out of memory for the XML parser</source>
+        <translation>недостаточно памяти для анализатора XML</translation>
+    </message>
+    <message>
+        <source>text or markup too long (over 16 MB in one piece)</source>
+        <translation>текст или разметка слишком длинные (более 16 МБ одним куском)</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3941,6 +4076,10 @@ then open the TV Guide again.</source>
     <message>
         <source>This playlist has no channels.</source>
         <translation>В этом плейлисте нет каналов.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be shown.</source>
+        <translation>Не удалось показать телегид.</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelPickerLoadThread</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+</context>
+<context>
     <name>ConfigStore</name>
     <message>
         <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
@@ -3160,6 +3167,134 @@ Değiştirmek için sağ tıklayın</translation>
         <source>The request is too large to be sent for url: %1</source>
         <translation>İstek gönderilemeyecek kadar büyük, URL: %1</translation>
     </message>
+    <message>
+        <source>Invalid JSON document: it is empty</source>
+        <translation>Geçersiz JSON belgesi: boş</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it breaks off at line %1, column %2</source>
+        <translation>Geçersiz JSON belgesi: %1. satır, %2. sütunda kesiliyor</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not text: it holds binary data at line %1, column %2</source>
+        <translation>Geçersiz JSON belgesi: metin değil: %1. satır, %2. sütunda ikili veri içeriyor</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not valid JSON at line %1, column %2</source>
+        <translation>Geçersiz JSON belgesi: %1. satır, %2. sütunda geçerli JSON değil</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: a number in it is too large</source>
+        <translation>Geçersiz JSON belgesi: içindeki bir sayı çok büyük</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it cannot be read</source>
+        <translation>Geçersiz JSON belgesi: okunamıyor</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is nested deeper than %1 levels</source>
+        <translation>Geçersiz JSON belgesi: %1 düzeyden daha derin iç içe</translation>
+    </message>
+    <message>
+        <source>the document holds more than %1 values</source>
+        <translation>belge %1 değerden fazlasını içeriyor</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a category list</source>
+        <translation>Sunucu bir kategori listesiyle yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a stream list</source>
+        <translation>Sunucu bir yayın listesiyle yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>Sunucu bir TV rehberi döndürmedi</translation>
+    </message>
+    <message>
+        <source>The TV guide holds no programmes</source>
+        <translation>TV rehberinde hiç program yok</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1 at line %2, column %3</source>
+        <translation>TV rehberi okunamadı: %2. satır, %3. sütunda %1</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1</source>
+        <translation>TV rehberi okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be unpacked: %1</source>
+        <translation>TV rehberi açılamadı: %1</translation>
+    </message>
+    <message>
+        <source>could not create the folder &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; klasörü oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>could not start the gzip decoder</source>
+        <translation>gzip çözücüsü başlatılamadı</translation>
+    </message>
+    <message>
+        <source>syntax error</source>
+        <translation>sözdizimi hatası</translation>
+    </message>
+    <message>
+        <source>no element found</source>
+        <translation>öğe bulunamadı</translation>
+    </message>
+    <message>
+        <source>not well-formed (invalid token)</source>
+        <translation>iyi biçimlendirilmemiş (geçersiz belirteç)</translation>
+    </message>
+    <message>
+        <source>unclosed token</source>
+        <translation>kapatılmamış belirteç</translation>
+    </message>
+    <message>
+        <source>partial character</source>
+        <translation>eksik karakter</translation>
+    </message>
+    <message>
+        <source>mismatched tag</source>
+        <translation>eşleşmeyen etiket</translation>
+    </message>
+    <message>
+        <source>duplicate attribute</source>
+        <translation>yinelenen öznitelik</translation>
+    </message>
+    <message>
+        <source>junk after document element</source>
+        <translation>kök öğeden sonra fazladan içerik</translation>
+    </message>
+    <message>
+        <source>undefined entity</source>
+        <translation>tanımsız varlık</translation>
+    </message>
+    <message>
+        <source>unclosed CDATA section</source>
+        <translation>kapatılmamış CDATA bölümü</translation>
+    </message>
+    <message>
+        <source>unknown encoding</source>
+        <translation>bilinmeyen kodlama</translation>
+    </message>
+    <message>
+        <source>the compressed guide is truncated</source>
+        <translation>sıkıştırılmış rehber kesik</translation>
+    </message>
+    <message>
+        <source>the compressed guide is damaged</source>
+        <translation>sıkıştırılmış rehber bozuk</translation>
+    </message>
+    <message>
+        <source>out of memory for the XML parser</source>
+        <translation>XML ayrıştırıcısı için yetersiz bellek</translation>
+    </message>
+    <message>
+        <source>text or markup too long (over 16 MB in one piece)</source>
+        <translation>metin veya işaretleme çok uzun (tek parçada 16 MB&apos;tan fazla)</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3941,6 +4076,10 @@ ardından TV Rehberini yeniden açın.</translation>
     <message>
         <source>This playlist has no channels.</source>
         <translation>Bu oynatma listesinde kanal yok.</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be shown.</source>
+        <translation>TV rehberi gösterilemedi.</translation>
     </message>
 </context>
 <context>

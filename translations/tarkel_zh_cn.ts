@@ -137,6 +137,13 @@
     </message>
 </context>
 <context>
+    <name>ChannelPickerLoadThread</name>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
     <name>ConfigStore</name>
     <message>
         <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
@@ -3160,6 +3167,134 @@ Right-click to change</source>
         <source>The request is too large to be sent for url: %1</source>
         <translation>请求过大，无法发送，网址：%1</translation>
     </message>
+    <message>
+        <source>Invalid JSON document: it is empty</source>
+        <translation>无效的 JSON 文档：内容为空</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it breaks off at line %1, column %2</source>
+        <translation>无效的 JSON 文档：在第 %1 行第 %2 列处中断</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not text: it holds binary data at line %1, column %2</source>
+        <translation>无效的 JSON 文档：不是文本：在第 %1 行第 %2 列处含有二进制数据</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is not valid JSON at line %1, column %2</source>
+        <translation>无效的 JSON 文档：在第 %1 行第 %2 列处不是有效的 JSON</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: a number in it is too large</source>
+        <translation>无效的 JSON 文档：其中的数字过大</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it cannot be read</source>
+        <translation>无效的 JSON 文档：无法读取</translation>
+    </message>
+    <message>
+        <source>Invalid JSON document: it is nested deeper than %1 levels</source>
+        <translation>无效的 JSON 文档：嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>the document holds more than %1 values</source>
+        <translation>文档包含超过 %1 个值</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a category list</source>
+        <translation>服务器未返回分类列表</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a stream list</source>
+        <translation>服务器未返回流列表</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>服务器未返回电视指南</translation>
+    </message>
+    <message>
+        <source>The TV guide holds no programmes</source>
+        <translation>电视指南不包含任何节目</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1 at line %2, column %3</source>
+        <translation>无法读取电视指南：第 %2 行第 %3 列处%1</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be read: %1</source>
+        <translation>无法读取电视指南：%1</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be unpacked: %1</source>
+        <translation>无法解压电视指南：%1</translation>
+    </message>
+    <message>
+        <source>could not create the folder &apos;%1&apos;</source>
+        <translation>无法创建文件夹“%1”</translation>
+    </message>
+    <message>
+        <source>could not start the gzip decoder</source>
+        <translation>无法启动 gzip 解码器</translation>
+    </message>
+    <message>
+        <source>syntax error</source>
+        <translation>语法错误</translation>
+    </message>
+    <message>
+        <source>no element found</source>
+        <translation>未找到元素</translation>
+    </message>
+    <message>
+        <source>not well-formed (invalid token)</source>
+        <translation>格式不正确（无效的标记）</translation>
+    </message>
+    <message>
+        <source>unclosed token</source>
+        <translation>未闭合的标记</translation>
+    </message>
+    <message>
+        <source>partial character</source>
+        <translation>不完整的字符</translation>
+    </message>
+    <message>
+        <source>mismatched tag</source>
+        <translation>标签不匹配</translation>
+    </message>
+    <message>
+        <source>duplicate attribute</source>
+        <translation>重复的属性</translation>
+    </message>
+    <message>
+        <source>junk after document element</source>
+        <translation>文档元素后有多余内容</translation>
+    </message>
+    <message>
+        <source>undefined entity</source>
+        <translation>未定义的实体</translation>
+    </message>
+    <message>
+        <source>unclosed CDATA section</source>
+        <translation>未闭合的 CDATA 段</translation>
+    </message>
+    <message>
+        <source>unknown encoding</source>
+        <translation>未知编码</translation>
+    </message>
+    <message>
+        <source>the compressed guide is truncated</source>
+        <translation>压缩的指南被截断</translation>
+    </message>
+    <message>
+        <source>the compressed guide is damaged</source>
+        <translation>压缩的指南已损坏</translation>
+    </message>
+    <message>
+        <source>out of memory for the XML parser</source>
+        <translation>XML 解析器内存不足</translation>
+    </message>
+    <message>
+        <source>text or markup too long (over 16 MB in one piece)</source>
+        <translation>文本或标记过长（单段超过 16 MB）</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3941,6 +4076,10 @@ then open the TV Guide again.</source>
     <message>
         <source>This playlist has no channels.</source>
         <translation>此播放列表中没有频道。</translation>
+    </message>
+    <message>
+        <source>The TV guide could not be shown.</source>
+        <translation>无法显示电视指南。</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "channel_picker_dialog.h"
 
+#include "translations.h"
+
 #include "channel_picker_loader.h"
 #include "config_names.h"
 #include "config_values.h"
@@ -8,6 +10,7 @@
 #include "json_variant.h"
 #include "screen_fit.h"
 #include "text_rules.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -277,7 +280,7 @@ void ChannelPickerDialog::_on_source_changed(int index)
 
 QString ChannelPickerDialog::_count_text(const char *text, qsizetype n) const
 {
-    return tr(text).replace(QStringLiteral("%d"), QString::number(n));
+    return tr(text).replace(QStringLiteral("%d"), translations::group_digits(n));
 }
 
 QString ChannelPickerDialog::_channels_text(qsizetype n, bool category) const
@@ -466,7 +469,7 @@ void ChannelPickerDialog::_on_xtream_streams_loaded(const ChannelList &channels)
 void ChannelPickerDialog::_populate_tree(const QString &filter_text, bool group_by_category)
 {
     tree->clear();
-    const QString key = filter_text.toLower();
+    const QString key = textrules::lower_key(filter_text);
     if (current_channels.isEmpty())
         return;
     auto channel_item = [](const Channel &ch) {
@@ -487,8 +490,8 @@ void ChannelPickerDialog::_populate_tree(const QString &filter_text, bool group_
                 groups.insert(group, {});
                 order << group;
             }
-            if (key.isEmpty() || ch.name().value_or(QString()).toLower().contains(key)
-                || group.toLower().contains(key))
+            if (key.isEmpty() || textrules::lower_key(ch.name().value_or(QString())).contains(key)
+                || textrules::lower_key(group).contains(key))
                 groups[group].append(i);
         }
         std::sort(order.begin(), order.end(), textrules::codepoint_less);

@@ -147,7 +147,7 @@ void ChannelPickerLoadThread::run()
                 const QString shown = name && name->is_string()
                     ? textrules::from_utf8_cut(
                         name->get_ref<const std::string &>(), textcaps::NAME_MAX_CHARS)
-                    : QStringLiteral("Unknown");
+                    : tr("Unknown");
                 channels.append(Channel(shown,
                     stream_url(server, user, pass, id ? id_text(*id) : QString()), QString(),
                     textcaps::address_or_empty(settings::get_text(s, "stream_icon"))));

@@ -18,21 +18,9 @@ namespace settings {
 
 namespace {
 
-// The line and column (in characters) of byte `at` of a text whose bytes
-// before it are UTF-8, both counted from 1.
 std::pair<long long, long long> position_of(const char *s, size_t at)
 {
-    long long line = 1, column = 1;
-    for (size_t k = 0; k < at; ++k) {
-        const auto c = static_cast<unsigned char>(s[k]);
-        if (c == '\n') {
-            ++line;
-            column = 1;
-        } else if ((c & 0xC0) != 0x80) {
-            ++column;
-        }
-    }
-    return { line, column };
+    return textrules::line_column(std::string_view(s, at), at);
 }
 
 // The members of an object being read. The library's object grows by copying

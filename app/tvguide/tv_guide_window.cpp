@@ -916,9 +916,10 @@ void TVGuideWindow::start_render_worker(std::function<QVariant(const std::atomic
 
 void TVGuideWindow::render_failed(const QString &message)
 {
+    // What failed here is the program's own, in its own terms: the debug
+    // output keeps it, the user is told in words.
     platform::debug_print(QStringLiteral("[TVGuide] Error rendering EPG: ") + message);
-    _show_status(tr("Error:") + QLatin1Char(' ')
-        + textrules::cut_codepoints(net::shown_failure(message), 80));
+    _show_status(tr("Error:") + QLatin1Char(' ') + tr("The TV guide could not be shown."));
     unsetCursor();
 }
 

@@ -2,6 +2,7 @@
 
 #include "config_stream_urls.h"
 #include "debug.h"
+#include "failure_text.h"
 #include "text_rules.h"
 
 #include <QCoreApplication>
@@ -283,7 +284,7 @@ Json decode_answer(const net::HttpResponse &response)
     } catch (const net::JsonTooLarge &) {
         throw XtreamError(platform::redact(tr("The answer from %1 holds more than %2 values")
                                                .arg(response.url)
-                                               .arg(net::DECODE_MAX_VALUES)));
+                                               .arg(net::shown_figure(net::DECODE_MAX_VALUES))));
     } catch (const std::exception &e) {
         throw invalid_answer(response.body, response.url, QString::fromUtf8(e.what()));
     }

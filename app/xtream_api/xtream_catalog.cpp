@@ -1,7 +1,9 @@
 #include "xtream_catalog.h"
 
 #include "config_values.h"
+#include "failure_text.h"
 #include "http_client.h"
+#include "json_limit.h"
 #include "json_variant.h"
 #include "list_sort.h"
 #include "text_caps.h"
@@ -164,7 +166,8 @@ static const char TOO_MANY_ITEMS[]
 
 static XtreamError too_many_entries(const char *text, qsizetype max_entries)
 {
-    return XtreamError(QCoreApplication::translate("xtream", text).arg(max_entries));
+    return XtreamError(
+        QCoreApplication::translate("xtream", text).arg(net::shown_figure(max_entries)));
 }
 
 CategoryList parse_categories(const Json &answer, qsizetype max_entries)
@@ -297,7 +300,7 @@ public:
         if (item.name.isEmpty())
             item.name = textcaps::capped(
                 kind_word_ + QLatin1Char(' ') + id_text, textcaps::NAME_MAX_CHARS);
-        item.name_lower = item.name.toLower();
+        item.name_lower = textrules::lower_key(item.name);
 
         if (const Json *logo = first_of(f, { F_STREAM_ICON, F_COVER }))
             item.logo
@@ -354,7 +357,7 @@ public:
     { }
 
     Json top_object; // the whole answer when it is an object
-    std::size_t text_size = 0; // of the text read, for the failure's words
+    std::string_view text; // the text read, for the failure's words
     QString error;
     bool too_many = false; // stopped past max_entries items
 
@@ -389,7 +392,7 @@ public:
     bool parse_error(
         std::size_t, const std::string &, const nlohmann::detail::exception &e) override
     {
-        error = QString::fromStdString(net::json_failure_text(e, text_size));
+        error = QString::fromStdString(net::json_failure_text(e, text));
         return false;
     }
 
@@ -401,7 +404,7 @@ private:
         // As deep as the document reader goes, and no deeper: a captured
         // value is copied later, once per level.
         if (depth_ >= net::DECODE_MAX_DEPTH) {
-            error = QStringLiteral("nested deeper than %1 levels").arg(net::DECODE_MAX_DEPTH);
+            error = QString::fromUtf8(net::JsonTooDeep().what());
             return false;
         }
         if (!sub_) {
@@ -536,7 +539,7 @@ ItemList read_items_answer(const QByteArray &body, const QString &url, const QSt
     std::string mended;
     const std::string_view text = net::well_formed_json_text(
         std::string_view(body.constData(), size_t(body.size())), mended);
-    reader.text_size = text.size();
+    reader.text = text;
     if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
         if (reader.too_many)
             throw too_many_entries(TOO_MANY_ITEMS, max_entries);
@@ -548,7 +551,7 @@ ItemList read_items_answer(const QByteArray &body, const QString &url, const QSt
 
 QString search_needle(const QString &text)
 {
-    return textrules::strip(text).toLower();
+    return textrules::lower_key(textrules::strip(text));
 }
 
 ItemList filter_items(const ItemList &items, const QString &needle)

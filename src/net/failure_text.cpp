@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <cstring>
 #include <vector>
 
 namespace net {
@@ -15,13 +16,18 @@ namespace {
 // language's digit grouping), 'k' words kept as they are (a server's reason
 // phrase, a host, a path, a figure), 'd' libcurl's detail, whose commonest
 // phrases are translated, 'e' the system's reason for a file failure
-// (translated when it is one of the common ones), 'u' an address.
+// (translated when it is one of the common ones), 'x' the guide reader's
+// words, whose commonest phrases are translated, 'f' a failure text of its
+// own, shown as shown_failure shows it, 'u' an address.
 struct FailureForm
 {
     const char *text; // the English form, as the failure is written
     const char *roles; // one letter per placeholder, %1 first
     // The form as it is shown, when that differs from how it is written.
     const char *shown = nullptr;
+    // Taken only where its 'e' is one of the known reasons: the form alone
+    // says too little to be told from other text.
+    bool known_reasons_only = false;
 };
 
 // Most specific first: the last one takes any detail before " for url: ".
@@ -56,17 +62,44 @@ const FailureForm FORMS[] = {
         "ku" },
     { QT_TRANSLATE_NOOP("net", "Only https addresses can be fetched here, not '%1': %2"), "ku" },
     { QT_TRANSLATE_NOOP("net", "The request was cancelled"), "" },
+    // Why an answer could not be read as JSON, and where.
+    { QT_TRANSLATE_NOOP("net", "Invalid JSON document: it is empty"), "" },
+    { QT_TRANSLATE_NOOP("net", "Invalid JSON document: it breaks off at line %1, column %2"),
+        "nn" },
+    { QT_TRANSLATE_NOOP("net",
+          "Invalid JSON document: it is not text: it holds binary data at line %1, column %2"),
+        "nn" },
+    { QT_TRANSLATE_NOOP("net", "Invalid JSON document: it is not valid JSON at line %1, column %2"),
+        "nn" },
+    { QT_TRANSLATE_NOOP("net", "Invalid JSON document: a number in it is too large"), "" },
+    { QT_TRANSLATE_NOOP("net", "Invalid JSON document: it cannot be read"), "" },
+    { QT_TRANSLATE_NOOP("net", "Invalid JSON document: it is nested deeper than %1 levels"), "n" },
+    { QT_TRANSLATE_NOOP("net", "the document holds more than %1 values"), "n" },
     // The downloads' own refusals of what came in, for a file the user picked too.
     { QT_TRANSLATE_NOOP("net", "The playlist is larger than %1 MB"), "n" },
     { QT_TRANSLATE_NOOP("net", "The playlist holds more than %1 channels"), "n" },
     { QT_TRANSLATE_NOOP("net", "The playlist holds no channels"), "" },
     { QT_TRANSLATE_NOOP("net", "The server did not return a playlist"), "" },
+    { QT_TRANSLATE_NOOP("net", "The server did not answer with a category list"), "" },
+    { QT_TRANSLATE_NOOP("net", "The server did not answer with a stream list"), "" },
+    // The TV guide's download and reading; what the reader says comes after
+    // the heading.
+    { QT_TRANSLATE_NOOP("net", "The server did not return a TV guide"), "" },
+    { QT_TRANSLATE_NOOP("net", "The TV guide holds no programmes"), "" },
     { QT_TRANSLATE_NOOP("net", "The TV guide is larger than %1 MB"), "n" },
+    { "The TV guide could not be read: %1: line %2, column %3", "xnn",
+        QT_TRANSLATE_NOOP("net", "The TV guide could not be read: %1 at line %2, column %3") },
+    { QT_TRANSLATE_NOOP("net", "The TV guide could not be read: %1"), "f" },
+    { QT_TRANSLATE_NOOP("net", "The TV guide could not be unpacked: %1"), "k" },
     { QT_TRANSLATE_NOOP("net", "the guide holds more than %1 programmes"), "n" },
+    { QT_TRANSLATE_NOOP("net", "could not create the folder '%1'"), "k" },
+    { QT_TRANSLATE_NOOP("net", "could not start the gzip decoder"), "" },
     { QT_TRANSLATE_NOOP("net", "The playlist could not be kept in the cache folder %1: %2"), "ke" },
     // A file-system failure as the file readers and writers word it; the
     // error number means nothing to the user.
     { "[Errno %1] %2: '%3'", "nek", QT_TRANSLATE_NOOP("net", "%2 (%3)") },
+    // The same without the number; its roles are those of the form above.
+    { "%2: '%3'", "-ek", "%2 (%3)", true },
     { QT_TRANSLATE_NOOP("net", "%1 for url: %2"), "du" },
 };
 
@@ -76,6 +109,26 @@ const char *const DETAIL_PHRASES[] = {
     QT_TRANSLATE_NOOP("net", "Connection reset by peer"),
     QT_TRANSLATE_NOOP("net", "Connection refused"),
     QT_TRANSLATE_NOOP("net", "Could not resolve host"),
+};
+
+// The TV guide reader's commonest words for why a guide cannot be read: the
+// XML parser's, then its own; a longer phrase before one it holds.
+const char *const GUIDE_READER_PHRASES[] = {
+    QT_TRANSLATE_NOOP("net", "syntax error"),
+    QT_TRANSLATE_NOOP("net", "no element found"),
+    QT_TRANSLATE_NOOP("net", "not well-formed (invalid token)"),
+    QT_TRANSLATE_NOOP("net", "unclosed token"),
+    QT_TRANSLATE_NOOP("net", "partial character"),
+    QT_TRANSLATE_NOOP("net", "mismatched tag"),
+    QT_TRANSLATE_NOOP("net", "duplicate attribute"),
+    QT_TRANSLATE_NOOP("net", "junk after document element"),
+    QT_TRANSLATE_NOOP("net", "undefined entity"),
+    QT_TRANSLATE_NOOP("net", "unclosed CDATA section"),
+    QT_TRANSLATE_NOOP("net", "unknown encoding"),
+    QT_TRANSLATE_NOOP("net", "the compressed guide is truncated"),
+    QT_TRANSLATE_NOOP("net", "the compressed guide is damaged"),
+    QT_TRANSLATE_NOOP("net", "out of memory for the XML parser"),
+    QT_TRANSLATE_NOOP("net", "text or markup too long (over 16 MB in one piece)"),
 };
 
 // The system's commonest reasons for a failed file operation, as the C
@@ -99,13 +152,27 @@ const char *const SYSTEM_REASONS[] = {
 
 QLocale figure_locale = QLocale::c();
 
+// A form's pattern, in two kinds: the first takes an 'e' only where it is
+// one of the known reasons, so that a path before or after it may hold ": "
+// and the reason is still told from it; the second takes any reason.
 struct CompiledForm
 {
     const FailureForm *form;
-    QRegularExpression pattern;
+    QRegularExpression known_reasons;
+    QRegularExpression any_reason; // none for a form of known reasons only
+    std::vector<int> placeholders; // of each capture, 1 for %1
 };
 
-QRegularExpression pattern_of(const FailureForm &form)
+QString known_reason_pattern()
+{
+    QStringList words;
+    for (const char *known : SYSTEM_REASONS)
+        words << QRegularExpression::escape(QString::fromLatin1(known));
+    return QStringLiteral("(") + words.join(QLatin1Char('|')) + QLatin1Char(')');
+}
+
+QRegularExpression pattern_of(
+    const FailureForm &form, bool known_reasons, std::vector<int> *placeholders = nullptr)
 {
     static const QRegularExpression placeholder(QStringLiteral("%([1-9])"));
     const QString text = QString::fromLatin1(form.text);
@@ -115,10 +182,17 @@ QRegularExpression pattern_of(const FailureForm &form)
         const QRegularExpressionMatch m = it.next();
         re += QRegularExpression::escape(text.mid(last, m.capturedStart() - last));
         last = m.capturedEnd();
-        const char role = form.roles[m.captured(1).toInt() - 1];
-        const bool at_end = last == text.size();
+        const int number = m.captured(1).toInt();
+        if (placeholders)
+            placeholders->push_back(number);
+        const char role = form.roles[number - 1];
+        // A value at the form's end, or in the quotes that end it (a path,
+        // which may hold a quote itself), takes all it can.
+        const bool at_end = last == text.size() || text.mid(last) == QLatin1String("'");
         if (role == 'n')
             re += QStringLiteral("(\\d+)");
+        else if (role == 'e' && known_reasons)
+            re += known_reason_pattern();
         else if (role == 'u')
             re += at_end ? QStringLiteral("(\\S+)") : QStringLiteral("(\\S+?)");
         else
@@ -132,21 +206,27 @@ const std::vector<CompiledForm> &compiled_forms()
 {
     static const std::vector<CompiledForm> forms = [] {
         std::vector<CompiledForm> out;
-        for (const FailureForm &form : FORMS)
-            out.push_back({ &form, pattern_of(form) });
+        for (const FailureForm &form : FORMS) {
+            CompiledForm compiled { &form, {}, {}, {} };
+            compiled.known_reasons = pattern_of(form, true, &compiled.placeholders);
+            if (!form.known_reasons_only && std::strchr(form.roles, 'e'))
+                compiled.any_reason = pattern_of(form, false);
+            out.push_back(std::move(compiled));
+        }
         return out;
     }();
     return forms;
 }
 
-QString translated_detail(QString detail)
+// `text` with each of `phrases` in it translated.
+template <size_t N> QString translated_phrases(QString text, const char *const (&phrases)[N])
 {
-    for (const char *phrase : DETAIL_PHRASES) {
+    for (const char *phrase : phrases) {
         const QString english = QString::fromLatin1(phrase);
-        if (detail.contains(english))
-            detail.replace(english, QCoreApplication::translate("net", phrase));
+        if (text.contains(english))
+            text.replace(english, QCoreApplication::translate("net", phrase));
     }
-    return detail;
+    return text;
 }
 
 QString translated_reason(const QString &reason)
@@ -165,14 +245,18 @@ QString grouped(const QString &digits)
     const long long n = digits.toLongLong(&ok);
     if (!ok || QString::number(n) != digits)
         return digits;
-    return textrules::group_digits(n, figure_locale);
+    return shown_figure(n);
 }
 
 QString shown_value(char role, const QString &value)
 {
     switch (role) {
     case 'd':
-        return translated_detail(value);
+        return translated_phrases(value, DETAIL_PHRASES);
+    case 'x':
+        return translated_phrases(value, GUIDE_READER_PHRASES);
+    case 'f':
+        return shown_failure(value);
     case 'e':
         return translated_reason(value);
     case 'n':
@@ -207,17 +291,28 @@ QString fill(const QString &form, const QStringList &values)
 QString shown_failure(const QString &text)
 {
     for (const CompiledForm &compiled : compiled_forms()) {
-        const QRegularExpressionMatch m = compiled.pattern.match(text);
+        QRegularExpressionMatch m = compiled.known_reasons.match(text);
+        if (!m.hasMatch() && !compiled.any_reason.pattern().isEmpty())
+            m = compiled.any_reason.match(text);
         if (!m.hasMatch())
             continue;
         const FailureForm &f = *compiled.form;
         const QString form = QCoreApplication::translate("net", f.shown ? f.shown : f.text);
         QStringList values;
-        for (int i = 1; i <= m.lastCapturedIndex(); ++i)
-            values << shown_value(f.roles[i - 1], m.captured(i));
+        for (int i = 1; i <= m.lastCapturedIndex(); ++i) {
+            const int number = compiled.placeholders.at(size_t(i - 1));
+            while (values.size() < number)
+                values << QString();
+            values[number - 1] = shown_value(f.roles[number - 1], m.captured(i));
+        }
         return text.left(m.capturedStart()) + fill(form, values) + text.mid(m.capturedEnd());
     }
     return text;
+}
+
+QString shown_figure(long long n)
+{
+    return textrules::group_digits(n, figure_locale);
 }
 
 void set_figure_locale(const QLocale &locale)

@@ -25,6 +25,10 @@ namespace net {
 // left alone.
 QString shown_failure(const QString &text);
 
+// A whole number with the digit grouping the figures of shown failures take,
+// for a failure text made in the interface's language.
+QString shown_figure(long long n);
+
 // The locale whose digit grouping the figures of shown failures take; the
 // interface's language sets it when it is put in force (C: English's).
 void set_figure_locale(const QLocale &locale);

@@ -936,7 +936,7 @@ private:
 } // namespace
 
 JsonTooDeep::JsonTooDeep()
-    : std::runtime_error("nested deeper than " + std::to_string(DECODE_MAX_DEPTH) + " levels")
+    : std::runtime_error("it is nested deeper than " + std::to_string(DECODE_MAX_DEPTH) + " levels")
 { }
 
 JsonTooLarge::JsonTooLarge()
@@ -1020,14 +1020,23 @@ std::string_view well_formed_json_text(std::string_view text, std::string &mende
     return mended;
 }
 
-std::string json_failure_text(const std::exception &e, std::size_t size)
+std::string json_failure_text(const std::exception &e, std::string_view text)
 {
     if (const auto *parse = dynamic_cast<const nlohmann::json::parse_error *>(&e)) {
+        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+        if (std::all_of(text.begin(), text.end(), blank))
+            return "it is empty";
         // The parser counts the byte it stopped at from 1; past the last one
         // the document was cut short.
-        if (parse->byte > size)
-            return "it breaks off after " + std::to_string(size) + " bytes";
-        return "it is not JSON from byte " + std::to_string(parse->byte) + " on";
+        const size_t at = parse->byte > 0 ? size_t(parse->byte - 1) : 0;
+        const auto [line, column] = textrules::line_column(text, at);
+        const std::string where
+            = " at line " + std::to_string(line) + ", column " + std::to_string(column);
+        if (parse->byte > text.size())
+            return "it breaks off" + where;
+        if (text[at] == '\0')
+            return "it is not text: it holds binary data" + where;
+        return "it is not valid JSON" + where;
     }
     if (dynamic_cast<const nlohmann::json::out_of_range *>(&e))
         return "a number in it is too large";
@@ -1044,9 +1053,9 @@ nlohmann::ordered_json decode_json(const QByteArray &body)
     try {
         return parse_json_limited(text);
     } catch (const nlohmann::json::exception &e) {
-        throw std::runtime_error("Invalid JSON document: " + json_failure_text(e, text.size()));
+        throw std::runtime_error("Invalid JSON document: " + json_failure_text(e, text));
     } catch (const JsonTooDeep &e) {
-        throw std::runtime_error("Invalid JSON document: " + json_failure_text(e, text.size()));
+        throw std::runtime_error("Invalid JSON document: " + json_failure_text(e, text));
     }
     // JsonTooLarge goes on as it is: the document is valid, only too big.
 }

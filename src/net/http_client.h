@@ -183,8 +183,9 @@ nlohmann::ordered_json decode_json(const QByteArray &body);
 // mended copy is kept in `mended`.
 std::string_view well_formed_json_text(std::string_view text, std::string &mended);
 
-// Why the parser stopped, in words, for a text of `size` bytes: its own
-// message quotes the raw bytes it stopped at and internal codes.
-std::string json_failure_text(const std::exception &e, std::size_t size);
+// Why the parser stopped reading `text`, in words, with the line and column
+// where it did: its own message quotes the raw bytes it stopped at and
+// internal codes.
+std::string json_failure_text(const std::exception &e, std::string_view text);
 
 } // namespace net

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace textrules;
 
 class TestTextRules : public QObject
@@ -109,6 +111,55 @@ private slots:
         QCOMPARE(parse_float(QStringLiteral("1e3")), std::optional<double>(1000.0));
         QVERIFY(std::isinf(*parse_float(QStringLiteral("-Infinity"))));
         QVERIFY(!parse_float(QStringLiteral("abc")));
+    }
+
+    // Every figure from 1000 on is grouped by threes with the language's
+    // separator, the four-digit ones and the top group included.
+    void group_digits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<long long>("figure");
+        QTest::addColumn<QString>("text");
+        const QString nbsp(QChar(0x00a0)), narrow(QChar(0x202f));
+        const struct
+        {
+            const char *locale;
+            QString sep;
+        } languages[] = {
+            { "C", "," },
+            { "es_ES", "." },
+            { "pl_PL", nbsp },
+            { "pt_PT", nbsp },
+            { "de_DE", "." },
+            { "fr_FR", narrow },
+            { "ru_RU", nbsp },
+            { "zh_CN", "," },
+        };
+        for (const auto &l : languages) {
+            const auto row = [&](long long figure, const QString &text) {
+                QTest::addRow("%s %lld", l.locale, figure)
+                    << QString::fromLatin1(l.locale) << figure << text;
+            };
+            row(999, "999");
+            row(1000, "1" + l.sep + "000");
+            row(1024, "1" + l.sep + "024");
+            row(12345, "12" + l.sep + "345");
+            row(2000000, "2" + l.sep + "000" + l.sep + "000");
+            row(-1000, "-1" + l.sep + "000");
+        }
+        // Arabic writes its own digits and separator.
+        QTest::addRow("ar_SA 2000000")
+            << QStringLiteral("ar_SA") << 2000000LL << QString::fromUtf8("٢٬٠٠٠٬٠٠٠");
+        QTest::addRow("C lowest") << QStringLiteral("C") << std::numeric_limits<long long>::min()
+                                  << QStringLiteral("-9,223,372,036,854,775,808");
+    }
+
+    void group_digits()
+    {
+        QFETCH(QString, locale);
+        QFETCH(long long, figure);
+        QFETCH(QString, text);
+        QCOMPARE(textrules::group_digits(figure, QLocale(locale)), text);
     }
 
     void natural_order()

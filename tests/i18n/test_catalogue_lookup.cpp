@@ -261,6 +261,85 @@ void TestCatalogueLookup::texts_reach_the_user_translated()
                            "Benutzername, Passwort und Abonnement.") },
         { "xtream: no account", [] { return xtream::no_account_error().message(); },
             QStringLiteral("Kein Xtream-Konto eingerichtet") },
+        // What keeps an answer from being read, and where, in words.
+        { "xtream: an answer that is not JSON",
+            [] {
+                try {
+                    xtream::read_items_answer("[{\"stream_id\": 1,\n x}]", QStringLiteral("u"),
+                        QStringLiteral("live"), {});
+                } catch (const xtream::XtreamError &e) {
+                    return net::shown_failure(e.message());
+                }
+                return QString();
+            },
+            QStringLiteral("Ungültige JSON-Antwort von u: Ungültiges JSON-Dokument: es ist kein "
+                           "gültiges JSON in Zeile 2, Spalte 2") },
+        { "net: a body cut short",
+            [] {
+                try {
+                    net::decode_json("{\"a\": [1,");
+                } catch (const std::exception &e) {
+                    return net::shown_failure(QString::fromUtf8(e.what()));
+                }
+                return QString();
+            },
+            QStringLiteral("Ungültiges JSON-Dokument: es bricht in Zeile 1, Spalte 10 ab") },
+        { "xtream: a cap with its figure grouped",
+            [] {
+                settings::Json answer = settings::Json::array();
+                for (int i = 0; i < 1001; ++i)
+                    answer.push_back({ { "category_id", i + 1 }, { "category_name", "c" } });
+                try {
+                    xtream::parse_categories(answer, 1000);
+                } catch (const xtream::XtreamError &e) {
+                    return e.message();
+                }
+                return QString();
+            },
+            QStringLiteral("Die Antwort listet mehr als 1.000 Kategorien auf") },
+        { "net: the guide reader's words and place",
+            [] {
+                return net::shown_failure(QStringLiteral(
+                    "The TV guide could not be read: mismatched tag: line 3, column 14"));
+            },
+            QStringLiteral("Das TV-Programm konnte nicht gelesen werden: nicht übereinstimmendes "
+                           "Tag in Zeile 3, Spalte 14") },
+        { "dialogs: a refused guide in Manage Playlists",
+            [] {
+                return dialogs::guide_status_part(settings::Json { { "epg_last_error",
+                    "The TV guide could not be read: the guide holds more than 5000000 "
+                    "programmes" } });
+            },
+            QStringLiteral("Fehler: Das TV-Programm konnte nicht gelesen werden: das TV-Programm "
+                           "enthält mehr als 5.000.000 Sendungen") },
+        { "net: a download that is no guide",
+            [] {
+                return net::shown_failure(QStringLiteral("The server did not return a TV guide"));
+            },
+            QStringLiteral("Der Server hat kein TV-Programm geliefert") },
+        { "net: the channel picker's loader",
+            [] {
+                return net::shown_failure(
+                    QStringLiteral("The server did not answer with a stream list"));
+            },
+            QStringLiteral("Der Server hat keine Streamliste geliefert") },
+        // A path may hold ": "; the reason is the known one after it.
+        { "net: a cache folder with a colon in its path",
+            [] {
+                return net::shown_failure(
+                    playlist_cache_write_text(EROFS, QStringLiteral("/home/u/a: b/cache")));
+            },
+            QStringLiteral("Die Playlist konnte nicht im Cache-Ordner /home/u/a: b/cache "
+                           "gespeichert werden: Schreibgeschütztes Dateisystem") },
+        { "net: a file's reason before a path with a colon",
+            [] {
+                return net::shown_failure(
+                    QStringLiteral("Permission denied: '/home/u/a: 'b'/guide.xml'"));
+            },
+            QStringLiteral("Zugriff verweigert (/home/u/a: 'b'/guide.xml)") },
+        { "net: an unknown reason stays as it came",
+            [] { return net::shown_failure(QStringLiteral("Disk on fire: '/home/u/guide.xml'")); },
+            QStringLiteral("Disk on fire: '/home/u/guide.xml'") },
     };
     QStringList wrong;
     for (const auto &row : rows) {
@@ -304,6 +383,24 @@ void TestCatalogueLookup::french_typography_reaches_the_user()
                     sources::file_error_text(ENOSPC, QStringLiteral("/home/u/playlists")));
             },
             QString::fromUtf8("Plus d'espace disponible sur le périphérique (/home/u/playlists)") },
+        { "answer that is not JSON",
+            [] {
+                try {
+                    net::decode_json("[1] x");
+                } catch (const std::exception &e) {
+                    return net::shown_failure(QString::fromUtf8(e.what()));
+                }
+                return QString();
+            },
+            "Document JSON invalide" + nbsp
+                + ": ce n'est pas du JSON valide à la ligne 1, colonne 5" },
+        { "guide reader",
+            [] {
+                return net::shown_failure(QStringLiteral(
+                    "The TV guide could not be read: no element found: line 1, column 0"));
+            },
+            "Le guide TV n'a pas pu être lu" + nbsp
+                + ": aucun élément trouvé à la ligne 1, colonne 0" },
         { "proxy failure",
             [] { return prefs::proxy_test_failure(QStringLiteral("x"), {}, true).text; },
             "Erreur" + nbsp + ": Connexion refusée" },

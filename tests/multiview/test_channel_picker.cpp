@@ -115,8 +115,9 @@ private slots:
         PickerSources s = sources({ { "b list", { { "value", "x" } } }, { "B list", { { "value", "y" } } },
                                       { "Held", settings::held_value(Json { { "value", "z" } }) } },
             Json::array({ account("Home"), { { "server", "http://named.by.server" }, { "username", "u" }, { "password", "p" } } }));
-        s.current_channels = { Channel("One", "http://a/1", "Zeta"), Channel("Two", "http://a/2", "alpha"),
-            Channel("Three", "http://a/3", "") };
+        s.current_channels
+            = { Channel("One", "http://a/1", "Zeta"), Channel("Two", "http://a/2", "alpha"),
+                  Channel(QString::fromUtf8("ΑΧΕΛΩΟΣ"), "http://a/3", "") };
         ChannelPickerDialog d(s);
         QCOMPARE(combo_texts(d.source_combo),
             (QStringList { "Current: Current Playlist", "Playlist: B list", "Playlist: b list",
@@ -132,6 +133,10 @@ private slots:
         QCOMPARE(top_texts(d.tree), (QStringList { "Zeta (1)" }));
         d.search_input->setText("two");
         QCOMPARE(top_texts(d.tree), (QStringList { "alpha (1)" }));
+        // A final sigma matches the capital one.
+        d.search_input->setText(QString::fromUtf8("Αχελωος"));
+        QCOMPARE(top_texts(d.tree), (QStringList { "Uncategorized (1)" }));
+        d.search_input->setText("two");
         // A category row selected cannot be chosen; a channel row can.
         d.tree->setCurrentItem(d.tree->topLevelItem(0));
         QVERIFY(!d.select_btn->isEnabled());

@@ -590,15 +590,25 @@ void TestHttpClient::json_failures_in_words_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("text");
     QTest::newRow("cut short") << QByteArray(R"([{"a":"x)")
-                               << "Invalid JSON document: it breaks off after 8 bytes";
-    QTest::newRow("empty") << QByteArray() << "Invalid JSON document: it breaks off after 0 bytes";
+                               << "Invalid JSON document: it breaks off at line 1, column 9";
+    QTest::newRow("empty") << QByteArray() << "Invalid JSON document: it is empty";
+    QTest::newRow("blank") << QByteArray(" \n\t") << "Invalid JSON document: it is empty";
     QTest::newRow("trailing text")
-        << QByteArray("[1] x") << "Invalid JSON document: it is not JSON from byte 5 on";
+        << QByteArray("[1] x") << "Invalid JSON document: it is not valid JSON at line 1, column 5";
+    // The column counts characters, not bytes; the line counts from 1.
+    QTest::newRow("second line")
+        << QByteArray("[\"\xc3\xa9\",\n \"\xc3\xa9\" x]")
+        << "Invalid JSON document: it is not valid JSON at line 2, column 6";
     // The parser would quote the bytes it stopped at, the odd one among them.
-    QTest::newRow("odd byte outside a string")
-        << QByteArray("[1, \xe9]") << "Invalid JSON document: it is not JSON from byte 5 on";
+    QTest::newRow("odd byte outside a string") << QByteArray(
+        "[1, \xe9]") << "Invalid JSON document: it is not valid JSON at line 1, column 5";
+    QTest::newRow("binary") << QByteArray("[1,\0\0]", 7)
+                            << "Invalid JSON document: it is not text: it holds binary data at "
+                               "line 1, column 4";
     QTest::newRow("huge number") << QByteArray("[1e999]")
                                  << "Invalid JSON document: a number in it is too large";
+    QTest::newRow("too deep") << QByteArray(600, '[') + QByteArray(600, ']')
+                              << "Invalid JSON document: it is nested deeper than 512 levels";
 }
 
 void TestHttpClient::json_failures_in_words()

@@ -289,8 +289,8 @@ void TestXtreamCatalog::streamed_reading_failures()
     QVERIFY(failure("[1] x").contains("Invalid JSON"));
     // In words, without the parser's codes or the bytes it stopped at.
     const QString odd = failure("[{\"stream_id\": 1, \xe9}]");
-    QVERIFY2(
-        odd.endsWith(" Invalid JSON document: it is not JSON from byte 19 on"), qPrintable(odd));
+    QVERIFY2(odd.endsWith(" Invalid JSON document: it is not valid JSON at line 1, column 19"),
+        qPrintable(odd));
     QVERIFY(failure(QByteArray(513, '[') + QByteArray(513, ']')).contains("Invalid JSON"));
     QVERIFY(failure(R"([{"name": )" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}]")
                 .contains("Invalid JSON"));

@@ -15,6 +15,7 @@
 #include "menu_clicks.h"
 #include "sources_controller.h"
 #include "temp_home.h"
+#include "text_rules.h"
 #include "xtream_fixtures.h"
 
 #include "channels/search_pipeline.h"
@@ -288,10 +289,10 @@ private slots:
         for (qsizetype i = 0; i <= xtream::XTREAM_MAX_LIST_ENTRIES; ++i)
             many += "{\"stream_id\":1},";
         many.back() = ']';
-        QTest::newRow("over a million items")
-            << 200 << many << false
-            << QString("The answer lists more than %1 items").arg(xtream::XTREAM_MAX_LIST_ENTRIES)
-            << 0;
+        QTest::newRow("over a million items") << 200 << many << false
+                                              << "The answer lists more than "
+                + textrules::group_digits(xtream::XTREAM_MAX_LIST_ENTRIES, QLocale::c()) + " items"
+                                              << 0;
     }
 
     void failures_keep_the_view()
@@ -386,7 +387,8 @@ private slots:
         const QString box = prompts_.boxes.first();
         QVERIFY2(
             box.startsWith("warning|Xtream API|Failed to load categories:\n"), qPrintable(box));
-        QVERIFY2(box.contains(QString("holds more than %1 values").arg(net::DECODE_MAX_VALUES)),
+        QVERIFY2(box.contains("holds more than "
+                     + textrules::group_digits(net::DECODE_MAX_VALUES, QLocale::c()) + " values"),
             qPrintable(box));
         QVERIFY(!box.contains("s3cret"));
         QCOMPARE(texts(w.sidebar), ROOT);
