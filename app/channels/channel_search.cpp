@@ -44,12 +44,12 @@ template <typename C> bool ascii_lower_contains(const C *h, size_t n, const C *q
     return false;
 }
 
-// name.lower() contains query (already lower-cased). ASCII names, the common
+// lower_key(name) contains query (already a lower_key). ASCII names, the common
 // case, are matched in place without building a lower-cased copy.
 bool lower_contains(const QString &name, const QString &query, bool query_ascii)
 {
     if (!is_ascii(name))
-        return name.toLower().contains(query);
+        return textrules::lower_key(name).contains(query);
     if (!query_ascii) // the lower-cased form of an ASCII name is ASCII
         return false;
     return ascii_lower_contains(reinterpret_cast<const char16_t *>(name.utf16()),
@@ -64,7 +64,7 @@ bool lower_contains(
 {
     for (char c : name) {
         if (static_cast<unsigned char>(c) >= 0x80)
-            return textrules::from_utf8(name).toLower().contains(query);
+            return textrules::lower_key(textrules::from_utf8(name)).contains(query);
     }
     if (!query_ascii)
         return false;
@@ -89,7 +89,7 @@ PlaylistSearchResult search_playlist(const QList<Channel> &channels, const QStri
     const QSet<QString> &protected_categories)
 {
     PlaylistSearchResult r;
-    r.query = textrules::strip(text).toLower();
+    r.query = textrules::lower_key(textrules::strip(text));
     r.inside_category = current_category.has_value();
     const QString &q = r.query;
     const bool q_ascii = is_ascii(q);

@@ -28,7 +28,7 @@ inline constexpr const char *SCOPE_CATEGORIES = "categories";
 inline constexpr const char *SCOPE_CHANNELS = "channels";
 
 struct PlaylistSearchResult {
-    QString query;              // stripped and lower-cased
+    QString query;              // stripped, as textrules::lower_key writes it
     bool inside_category = false;
     QStringList category_hits;  // in playlist order
     QList<qsizetype> channel_hits; // indices into the channels, at most SEARCH_RESULT_LIMIT

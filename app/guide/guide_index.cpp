@@ -22,9 +22,7 @@ namespace guide {
 
 QString guide_key(const QString &text)
 {
-    QString key = text.toLower();
-    key.replace(QChar(0x03C2), QChar(0x03C3)); // ς as σ
-    return key;
+    return textrules::lower_key(text);
 }
 
 namespace {

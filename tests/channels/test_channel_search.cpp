@@ -63,6 +63,17 @@ private slots:
             std::nullopt, f.locked); // the Kelvin sign lower-cases to k
         QVERIFY(r.channel_hits.isEmpty());
         QCOMPARE(r.query, QStringLiteral("kids"));
+        // A word's final sigma, small on one side and capital on the other.
+        f.channels.append(chan(QString::fromUtf8("ΑΧΕΛΩΟΣ"), "GR"));
+        f.channels.append(chan(QString::fromUtf8("Κρήτης TV"), "GR"));
+        for (const char *query : { "Αχελωος", "αχελωοσ", "ΑΧΕΛΩΟΣ" }) {
+            r = search_playlist(
+                f.channels, f.categories, QString::fromUtf8(query), "all", std::nullopt, f.locked);
+            QCOMPARE(names_of(r, f.channels), QStringList { QString::fromUtf8("ΑΧΕΛΩΟΣ") });
+        }
+        r = search_playlist(
+            f.channels, f.categories, QString::fromUtf8("ΚΡΉΤΗΣ"), "all", std::nullopt, f.locked);
+        QCOMPARE(names_of(r, f.channels), QStringList { QString::fromUtf8("Κρήτης TV") });
 
         r = search_playlist(f.channels, f.categories, "uk", "all", std::nullopt, f.locked);
         QCOMPARE(r.category_hits, (QStringList { "UK News", "UK" }));
