@@ -120,36 +120,42 @@ const QHash<QString, bool> WRITES_ELLIPSIS_SIGN {
     { QStringLiteral("zh_cn"), false },
 };
 
-// Words a translation may keep exactly as the English text has them: names,
-// units and abbreviations every language keeps, then each language's own words
-// that are spelled as in English ("Pause", "Version" in French and German).
-const QStringList KEPT_EVERYWHERE { "A", "API", "B", "GB", "HTTP", "IP", "KB", "MB", "Mbps", "OK",
-    "TB", "URL", "Xtream", "Z", "kHz", "kbps", "s" };
+// Words a translation may keep exactly as the English text has them: names and
+// abbreviations every language keeps ("A - Z" sorts by the Latin letters), then
+// each language's own: the units it writes as English does, and its words that
+// are spelled as in English ("Pause", "Version" in French and German).
+const QStringList KEPT_EVERYWHERE { "A", "API", "IP", "OK", "URL", "Xtream", "Z" };
 const QHash<QString, QStringList> KEPT_WORDS {
     { "ar", {} },
     { "de",
-        { "Audio", "Codec", "Debanding", "Extrastereo", "Format", "Gamma", "Genre", "Host", "Info",
-            "Karaoke", "Layout", "Live", "Name", "Navigation", "Optional", "Pause", "Playlist",
-            "Playlists", "Port", "Status", "Stream", "Version", "Video", "gradfun" } },
+        { "Audio", "B", "Codec", "Debanding", "Extrastereo", "Format", "GB", "Gamma", "Genre",
+            "Host", "Info", "KB", "Karaoke", "Layout", "Live", "MB", "Name", "Navigation",
+            "Optional", "Pause", "Playlist", "Playlists", "Port", "Status", "Stream", "TB",
+            "Version", "Video", "gradfun", "kHz", "s" } },
     { "es",
-        { "Audio", "Color", "Error", "Gamma", "General", "Host", "Karaoke", "Natural", "No",
-            "SERIES" } },
+        { "Audio", "B", "Color", "Error", "GB", "Gamma", "General", "HTTP", "Host", "KB", "Karaoke",
+            "MB", "Natural", "No", "SERIES", "TB", "kHz", "s" } },
     { "fr",
         { "Action", "Audio", "Codec", "Configuration", "Dimensions", "Format", "Gamma", "Image",
             "Maintenance", "Navigation", "Pause", "Version", "minute", "minutes" } },
     { "it",
-        { "Account", "Audio", "Cache", "Cast", "Codec", "Debanding", "Extrastereo", "File", "Gamma",
-            "Host", "Info", "Karaoke", "No", "P", "Password", "Picture", "Playlist", "Screenshot",
-            "Stream", "Video", "Volume", "gradfun", "in" } },
+        { "Account", "Audio", "B", "Cache", "Cast", "Codec", "Debanding", "Extrastereo", "File",
+            "GB", "Gamma", "Host", "Info", "KB", "Karaoke", "MB", "No", "P", "Password", "Picture",
+            "Playlist", "Screenshot", "Stream", "TB", "Video", "Volume", "gradfun", "in", "kHz",
+            "s" } },
     { "nl",
-        { "Account", "Audio", "Cast", "Codec", "Debanding", "Extrastereo", "Filters", "Gamma",
-            "Genre", "Help", "Host", "Info", "Item", "Karaoke", "LIVE", "Live", "Protocol",
-            "SERIES", "Status", "Stream", "TV", "Video", "Volume", "gradfun" } },
-    { "pl", { "Format", "Gamma", "Host", "Karaoke", "Port" } },
-    { "pt", { "Cache", "Codec", "Item", "Karaoke", "Natural", "Volume" } },
+        { "Account", "Audio", "B", "Cast", "Codec", "Debanding", "Extrastereo", "Filters", "GB",
+            "Gamma", "Genre", "Help", "Host", "Info", "Item", "KB", "Karaoke", "LIVE", "Live", "MB",
+            "Protocol", "SERIES", "Status", "Stream", "TB", "TV", "Video", "Volume", "gradfun",
+            "kHz", "s" } },
+    { "pl",
+        { "B", "Format", "GB", "Gamma", "Host", "KB", "Karaoke", "MB", "Port", "TB", "kHz", "s" } },
+    { "pt",
+        { "B", "Cache", "Codec", "GB", "Item", "KB", "Karaoke", "MB", "Natural", "TB", "Volume",
+            "kHz", "s" } },
     { "ru", {} },
-    { "tr", { "Karaoke", "Port", "Proxy", "Video" } },
-    { "zh_cn", {} },
+    { "tr", { "B", "GB", "HTTP", "KB", "Karaoke", "MB", "Port", "Proxy", "TB", "Video", "kHz" } },
+    { "zh_cn", { "B", "GB", "KB", "MB", "Mbps", "TB", "kHz", "kbps", "s" } },
 };
 
 // The words of a text, without its placeholders ({name}, %1, %s, %d, %%) and markup.
@@ -179,6 +185,7 @@ private slots:
     void ellipsis();
     void nothing_left_in_english_data();
     void nothing_left_in_english();
+    void french_spaces_before_punctuation();
     void shown_texts_pass_the_lookup();
 
 private:
@@ -290,6 +297,7 @@ void TestCatalogues::nothing_left_in_english()
     const QList<Message> messages = read_catalogue(work.filePath(name), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QStringList english;
+    QSet<QString> needed;
     for (const Message &m : messages) {
         if (m.unfinished || m.empty || !m.texts.contains(m.source))
             continue;
@@ -297,6 +305,8 @@ void TestCatalogues::nothing_left_in_english()
         for (const QString &word : words_of(m.source))
             if (!kept.contains(word))
                 foreign << word;
+            else
+                needed << word;
         if (!foreign.isEmpty())
             english
                 << QStringLiteral("  [%1] %2 (%3)").arg(m.context, m.source, foreign.join(", "));
@@ -309,6 +319,52 @@ void TestCatalogues::nothing_left_in_english()
                        .arg(name)
                        .arg(english.size())
                        .arg(language, english.join(QLatin1Char('\n')))));
+    // A word no translation keeps any longer leaves the list, so that it
+    // holds no English word the language would not write.
+    QStringList unused;
+    for (const QString &word : KEPT_WORDS[language])
+        if (!needed.contains(word))
+            unused << word;
+    QVERIFY2(unused.isEmpty(),
+        qPrintable(QStringLiteral("%1: no translation keeps %2 as English writes it any more; "
+                                  "drop it from KEPT_WORDS in tests/i18n/test_catalogues.cpp")
+                       .arg(name, unused.join(", "))));
+}
+
+// French sets a no-break space (U+00A0, or the narrow U+202F) before ":", ";",
+// "?" and "!": a plain space would let the sign start the next line, and none
+// at all is English typesetting. Only signs the source has are checked, where
+// they end a phrase (not in "16:9", "12:30" or an address).
+void TestCatalogues::french_spaces_before_punctuation()
+{
+    QString error;
+    const QList<Message> messages
+        = read_catalogue(work.filePath(QStringLiteral("tarkel_fr.ts")), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!messages.isEmpty());
+    static const QRegularExpression sign(QStringLiteral(R"((.?)([:;?!])(?=\s|$|<|"|\)|»))"));
+    QStringList wrong;
+    for (const Message &m : messages) {
+        if (m.unfinished || m.empty)
+            continue;
+        for (const QString &text : m.texts) {
+            for (auto it = sign.globalMatch(text); it.hasNext();) {
+                const auto s = it.next();
+                const QString before = s.captured(1);
+                if (!m.source.contains(s.captured(2)))
+                    continue;
+                if (before == QStringLiteral("\u00a0") || before == QStringLiteral("\u202f"))
+                    continue;
+                wrong << QStringLiteral("  [%1] %2 -> %3").arg(m.context, m.source, text);
+                break;
+            }
+        }
+    }
+    QVERIFY2(wrong.isEmpty(),
+        qPrintable(QStringLiteral("%1 French translations set \":\", \";\", \"?\" or \"!\" "
+                                  "without the no-break space before it:\n%2")
+                       .arg(wrong.size())
+                       .arg(wrong.join(QLatin1Char('\n')))));
 }
 
 namespace {
@@ -355,8 +411,8 @@ struct Literal
     QStringList within;
 };
 
-// The literals of the arguments that start after the "(" at `open`, up to its
-// closing ")"; `end` is set past it.
+// The literals of the arguments that start after the "(" (or "{") at `open`,
+// up to its closing one; `end` is set past it.
 QList<Literal> literals_of_call(const QString &code, qsizetype open, qsizetype *end)
 {
     static const QRegularExpression name_before(QStringLiteral(R"((\w+)\s*$)"));
@@ -370,9 +426,22 @@ QList<Literal> literals_of_call(const QString &code, qsizetype open, qsizetype *
             const qsizetype from = std::max<qsizetype>(open, i - 60);
             const auto m = name_before.match(code.mid(from, i - from));
             calls << (m.hasMatch() ? m.captured(1) : QString());
-        } else if (c == u')') {
+        } else if (c == u'{') {
+            calls << QString();
+        } else if (c == u')' || c == u'}') {
             calls.removeLast();
-        } else if (c == u'"' && !(i > 0 && code[i - 1] == u'R')) {
+        } else if (c == u'R' && i + 1 < n && code[i + 1] == u'"'
+            && !(i > 0 && (code[i - 1].isLetterOrNumber() || code[i - 1] == u'_'))) {
+            // R"delimiter( ... )delimiter"
+            const qsizetype paren = code.indexOf(u'(', i + 2);
+            if (paren < 0)
+                break;
+            const QString close = u')' + code.mid(i + 2, paren - i - 2) + u'"';
+            const qsizetype stop = code.indexOf(close, paren);
+            const qsizetype last = stop < 0 ? n : stop;
+            out << Literal { code.mid(paren + 1, last - paren - 1), calls };
+            i = stop < 0 ? n : stop + close.size() - 1;
+        } else if (c == u'"') {
             QString text;
             for (++i; i < n && code[i] != u'"'; ++i) {
                 if (code[i] == u'\\' && i + 1 < n)
@@ -396,7 +465,10 @@ QList<Literal> literals_of_call(const QString &code, qsizetype open, qsizetype *
 // What a widget, a box, the video's on-screen text or a status line shows is
 // looked up in the catalogues: a literal text handed straight to one of them,
 // or an exception's own words (what()), stays English whatever the catalogue
-// holds. Texts that go through a variable first are not seen here.
+// holds. The text may stand in a raw string, carry an "&" accelerator, go in
+// as an item's shown data (setData, setItemData with a shown role) or as a
+// widget's, an action's or a box's constructor argument. Texts that go
+// through a variable first are not seen here.
 void TestCatalogues::shown_texts_pass_the_lookup()
 {
     // Calls whose text arguments the user reads.
@@ -407,6 +479,19 @@ void TestCatalogues::shown_texts_pass_the_lookup()
         R"(setHeaderLabels|setHorizontalHeaderLabels|information|warning|critical|question|)"
         R"(notice|get_text|get_password|_show_status|show_placeholder|show_message|show_error|)"
         R"(set_status_text|set_label_text|_show_overlay_text|showText)\s*\()"));
+    // Widgets, actions, items and boxes made with their text.
+    static const QRegularExpression constructed(QStringLiteral(
+        R"((?:\bnew\s+|\b)(QLabel|QPushButton|QCheckBox|QRadioButton|QGroupBox|QToolButton|)"
+        R"(QCommandLinkButton|QAction|QMenu|QListWidgetItem|QTreeWidgetItem|QTableWidgetItem|)"
+        R"(QStandardItem|QMessageBox)(?:\s+\w+)?\s*[({])"));
+    // An item's data in a role the user reads.
+    static const QRegularExpression data_sink(QStringLiteral(R"(\b(setData|setItemData)\s*\()"));
+    static const QRegularExpression shown_role(
+        QStringLiteral(R"(\b(DisplayRole|ToolTipRole|StatusTipRole|WhatsThisRole)\b)"));
+    // Texts only measured, never shown.
+    static const QStringList measured { "Wg" };
+    // An accelerator's "&" before a letter ("&Open"), not an entity.
+    static const QRegularExpression accelerator(QStringLiteral(R"(&(?=\w)(?!\w+;))"));
     // The mpv command that puts a text over the video: its next argument is shown.
     static const QRegularExpression osd(QStringLiteral(R"("show-text"\s*\)\s*,)"));
     static const QRegularExpression exception_text(QStringLiteral(R"(\bwhat\s*\(\s*\))"));
@@ -436,32 +521,48 @@ void TestCatalogues::shown_texts_pass_the_lookup()
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
         const QString code = without_comments(QString::fromUtf8(file.readAll()));
         const auto line_of = [&code](qsizetype at) { return code.left(at).count(u'\n') + 1; };
+        // The call whose "(" (or "{") is at `open`, named `name`.
+        const auto check_call
+            = [&](const QString &name, qsizetype start, qsizetype open, bool data) {
+                  qsizetype end = 0;
+                  const QList<Literal> literals = literals_of_call(code, open, &end);
+                  const QString args = code.mid(open, end - open);
+                  if (data && !shown_role.match(args).hasMatch())
+                      return;
+                  for (const Literal &l : literals) {
+                      bool looked_up = false;
+                      for (const QString &call : l.within)
+                          looked_up = looked_up || lookups.contains(call);
+                      QString bare = l.text;
+                      bare.replace(markup, QStringLiteral(" "));
+                      bare.remove(accelerator);
+                      const QString trimmed = bare.trimmed();
+                      const bool text = word.match(bare).hasMatch()
+                          && (trimmed.contains(u' ') || trimmed.front().isUpper());
+                      if (!looked_up && text && !measured.contains(l.text))
+                          found << QStringLiteral("  %1:%2: %3(\"%4\")")
+                                       .arg(relative)
+                                       .arg(line_of(start))
+                                       .arg(name, l.text);
+                  }
+                  // An exception's own words, handed on to the user as they are.
+                  if (exception_text.match(args).hasMatch())
+                      found << QStringLiteral("  %1:%2: %3(... what() ...)")
+                                   .arg(relative)
+                                   .arg(line_of(start))
+                                   .arg(name);
+              };
         for (auto it = sink.globalMatch(code); it.hasNext();) {
             const auto m = it.next();
-            qsizetype end = 0;
-            const qsizetype open = m.capturedEnd() - 1;
-            const QList<Literal> literals = literals_of_call(code, open, &end);
-            const QString args = code.mid(open, end - open);
-            for (const Literal &l : literals) {
-                bool looked_up = false;
-                for (const QString &call : l.within)
-                    looked_up = looked_up || lookups.contains(call);
-                QString bare = l.text;
-                bare.replace(markup, QStringLiteral(" "));
-                const bool text = word.match(bare).hasMatch()
-                    && (bare.trimmed().contains(u' ') || bare.trimmed().front().isUpper());
-                if (!looked_up && text)
-                    found << QStringLiteral("  %1:%2: %3(\"%4\")")
-                                 .arg(relative)
-                                 .arg(line_of(m.capturedStart()))
-                                 .arg(m.captured(1), l.text);
-            }
-            // An exception's own words, handed on to the user as they are.
-            if (exception_text.match(args).hasMatch())
-                found << QStringLiteral("  %1:%2: %3(... what() ...)")
-                             .arg(relative)
-                             .arg(line_of(m.capturedStart()))
-                             .arg(m.captured(1));
+            check_call(m.captured(1), m.capturedStart(), m.capturedEnd() - 1, false);
+        }
+        for (auto it = data_sink.globalMatch(code); it.hasNext();) {
+            const auto m = it.next();
+            check_call(m.captured(1), m.capturedStart(), m.capturedEnd() - 1, true);
+        }
+        for (auto it = constructed.globalMatch(code); it.hasNext();) {
+            const auto m = it.next();
+            check_call(m.captured(1), m.capturedStart(), m.capturedEnd() - 1, false);
         }
         for (auto it = osd.globalMatch(code); it.hasNext();) {
             const auto m = it.next();
