@@ -6,6 +6,7 @@
 #include "text_rules.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace sources {
@@ -87,9 +88,9 @@ void PlaylistLoader::load_playlist_from_url(const QString &url, const std::optio
         return;
     }
     // A file on disk has no cached copy and nothing to download: it is read.
-    // A path without an address's scheme names a file too, also one that
-    // is gone.
-    if (_is_local_file(url) || !url.contains(QLatin1String("://"))) {
+    // An absolute path names a file too, also one that is gone; a typed
+    // address without its scheme is still refused as an address.
+    if (_is_local_file(url) || QDir::isAbsolutePath(url)) {
         load_playlist_from_file(url, name);
         return;
     }
