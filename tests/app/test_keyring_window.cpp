@@ -504,6 +504,7 @@ private slots:
             window._config_store->flush_now();
             const settings::Json doc = read_settings(path);
             QCOMPARE(doc["lastXtreamAccount"], settings::Json::object());
+            QCOMPARE(doc["lastPlaylistType"], settings::Json("playlist"));
             QVERIFY(!doc["watchLater"][0].contains("account"));
             QCOMPARE(doc["favorites"][0]["url"], settings::Json(favourite.toStdString()));
             window.close();
