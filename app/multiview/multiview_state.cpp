@@ -16,6 +16,31 @@ QString marker_for(const QString &account_name)
     return MARKER_HEAD + QString::fromLatin1(QUrl::toPercentEncoding(account_name))
         + QLatin1Char('}');
 }
+
+// The account the address's marker names, and where the marker stands; none
+// for an address without a whole marker.
+struct Marker
+{
+    QString account;
+    qsizetype at = -1;
+    qsizetype end = -1;
+};
+std::optional<Marker> marker_in(const QString &url)
+{
+    const qsizetype at = url.indexOf(MARKER_HEAD);
+    if (at < 0)
+        return std::nullopt;
+    const qsizetype end = url.indexOf(QLatin1Char('}'), at);
+    if (end < 0)
+        return Marker {};
+    // Account names are cut where the settings are read; an address saved
+    // before names the account whole.
+    const QString name = textcaps::capped(
+        QUrl::fromPercentEncoding(
+            url.mid(at + MARKER_HEAD.size(), end - at - MARKER_HEAD.size()).toLatin1()),
+        textcaps::NAME_MAX_CHARS);
+    return Marker { name, at, end };
+}
 } // namespace
 
 QString protect_url(const QString &url, const settings::Json &accounts)
@@ -49,31 +74,37 @@ QString protect_url(const QString &url, const settings::Json &accounts)
 
 QString refill_url(const QString &url, const settings::Json &accounts)
 {
-    const qsizetype at = url.indexOf(MARKER_HEAD);
-    if (at < 0)
+    const std::optional<Marker> marker = marker_in(url);
+    if (!marker)
         return url;
-    const qsizetype end = url.indexOf(QLatin1Char('}'), at);
-    if (end < 0)
-        return QString();
-    // Account names are cut where the settings are read; an address saved
-    // before names the account whole.
-    const QString name = textcaps::capped(
-        QUrl::fromPercentEncoding(
-            url.mid(at + MARKER_HEAD.size(), end - at - MARKER_HEAD.size()).toLatin1()),
-        textcaps::NAME_MAX_CHARS);
-    if (accounts.is_array()) {
+    if (marker->at >= 0 && accounts.is_array()) {
         for (const settings::Json &acc : accounts) {
-            if (settings::get_text(acc, "name") != name)
+            if (settings::get_text(acc, "name") != marker->account)
                 continue;
             const QString user = settings::get_text(acc, "username");
             const QString pass = settings::get_text(acc, "password");
             if (user.isEmpty() || pass.isEmpty())
                 break;
             // Encoded as every stream address carries them.
-            return url.left(at) + settings::stream_login_path(user, pass) + url.mid(end + 1);
+            return url.left(marker->at) + settings::stream_login_path(user, pass)
+                + url.mid(marker->end + 1);
         }
     }
     return QString(); // the account is gone: the address cannot be rebuilt
+}
+
+QStringList marked_accounts(const settings::Json &value)
+{
+    QStringList names;
+    const settings::Json *streams = settings::find_value(value, "streams");
+    if (!streams || !streams->is_array())
+        return names;
+    for (const settings::Json &entry : *streams)
+        if (const auto marker
+            = entry.is_object() ? marker_in(settings::get_text(entry, "url")) : std::nullopt;
+            marker && marker->at >= 0 && !names.contains(marker->account))
+            names << marker->account;
+    return names;
 }
 
 int count_with_url(const QList<MultiViewStream> &streams)

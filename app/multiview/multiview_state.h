@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -38,6 +39,8 @@ settings::Json state_to_json(const MultiViewState &state, const settings::Json &
 // and back.
 QString protect_url(const QString &url, const settings::Json &accounts);
 QString refill_url(const QString &url, const settings::Json &accounts);
+// The accounts the markers of a saved state's streams name, in order.
+QStringList marked_accounts(const settings::Json &value);
 
 int count_with_url(const QList<MultiViewStream> &streams);
 

@@ -1,5 +1,6 @@
 #include "changed_password.h"
 
+#include "account_copies.h"
 #include "config_keys.h"
 #include "config_secrets.h"
 #include "config_store.h"
@@ -25,35 +26,26 @@ std::set<std::string> take_changed_password(
         return normalized_server(other_server) == server && other_user == username;
     };
 
-    // The keys that can hold a copy or an address, copied out of the document.
-    Json part = Json::object();
-    for (const char *key : { keys::LAST_XTREAM_ACCOUNT, keys::WATCH_LATER, keys::RECENT_CHANNELS,
-             keys::LAST_CHANNEL, keys::FAVORITES })
-        if (const Json *value = find_value(store.config(), key))
-            part[key] = *value;
-
-    std::set<std::string> changed;
-    for_each_secret_record(part, [&](const std::string &top, Json &record, const QString &) {
-        if (!names.contains(get_text(record, "name"))
-            || !same_login(get_text(record, "server"), get_text(record, "username"))
-            || get_text(record, "password") != old_password)
-            return;
-        record["password"] = to_std(password);
-        changed.insert(top);
+    return edit_account_copies(store, [&](Json &part, std::set<std::string> &changed) {
+        for_each_secret_record(part, [&](const std::string &top, Json &record, const QString &) {
+            if (!names.contains(get_text(record, "name"))
+                || !same_login(get_text(record, "server"), get_text(record, "username"))
+                || get_text(record, "password") != old_password)
+                return;
+            record["password"] = to_std(password);
+            changed.insert(top);
+        });
+        for_each_stream_url(part, [&](const std::string &top, Json &url, const QString &account) {
+            if (!account.isEmpty() && !names.contains(account))
+                return;
+            const auto parts = split_stream_url(to_qstring(url.get<std::string>()));
+            if (!parts || parts->is_masked() || !same_login(parts->server, parts->username)
+                || decode_stream_path_segment(parts->password_segment) != old_password)
+                return;
+            url = to_std(parts->with_password_segment(stream_path_segment(password)));
+            changed.insert(top);
+        });
     });
-    for_each_stream_url(part, [&](const std::string &top, Json &url, const QString &account) {
-        if (!account.isEmpty() && !names.contains(account))
-            return;
-        const auto parts = split_stream_url(to_qstring(url.get<std::string>()));
-        if (!parts || parts->is_masked() || !same_login(parts->server, parts->username)
-            || decode_stream_path_segment(parts->password_segment) != old_password)
-            return;
-        url = to_std(parts->with_password_segment(stream_path_segment(password)));
-        changed.insert(top);
-    });
-    for (const std::string &key : changed)
-        store.update_value(key, std::move(part[key]));
-    return changed;
 }
 
 } // namespace settings

@@ -784,6 +784,11 @@ CachedCredentialStore::Answer ConfigStore::password_answer(const Json &account) 
 
 void ConfigStore::note_file_written(const SaveOutcome &out)
 {
+    // The store may hold an entry this run never read (it was locked): what
+    // the file no longer needs goes too.
+    for (const QString &name : std::as_const(file_secret_names_))
+        if (!out.secret_names.contains(name))
+            dropped_secret_names_.insert(name);
     file_secret_names_ = out.secret_names;
     file_holds_passwords_ = out.holds_passwords;
 }
@@ -796,10 +801,12 @@ void ConfigStore::remove_unused_secrets()
     if (credentials_->unavailable() || !dirty_keys_.empty())
         return;
     const QStringList held = credentials_->held_names();
-    if (held.isEmpty())
+    QSet<QString> unused(held.cbegin(), held.cend());
+    unused.unite(std::exchange(dropped_secret_names_, {}));
+    if (unused.isEmpty())
         return;
     const QSet<QString> in_use = secret_names_in_use(config_, *credentials_);
-    for (const QString &name : held)
+    for (const QString &name : std::as_const(unused))
         if (!in_use.contains(name) && !file_secret_names_.contains(name))
             credentials_->remove(name);
 }

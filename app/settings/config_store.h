@@ -420,6 +420,8 @@ private:
     bool members_as_in_file_ = false;
     std::atomic<int> file_parses_{0};
     QSet<QString> file_secret_names_;
+    // Entries an earlier write of the file needed and the last one does not.
+    QSet<QString> dropped_secret_names_;
     bool file_holds_passwords_ = false;
 };
 

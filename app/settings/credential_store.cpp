@@ -202,7 +202,7 @@ struct CachedCredentialStore::Call
 // Shared with the thread that talks to the store, which may outlive the
 // object: a call that never returns keeps its thread, and only that thread,
 // waiting until the process ends.
-struct CachedCredentialStore::State
+struct CachedCredentialStore::State : std::enable_shared_from_this<CachedCredentialStore::State>
 {
     using Result = CredentialStore::Result;
     using S = CredentialStore::Status;
@@ -239,6 +239,9 @@ struct CachedCredentialStore::State
     // grow with the square of their number.
     QHash<QString, Call *> queued;
     std::optional<Call> in_flight;
+    // Removals the store did not make because it was locked or not asked
+    // meanwhile: asked again once it answers a call (kept for this run only).
+    QSet<QString> removals;
     // The store answered that there is none.
     bool no_store = false;
     // A call was not answered in time (or answered late with a failure):
@@ -303,6 +306,34 @@ struct CachedCredentialStore::State
         }
     }
 
+    // Called with the mutex held, the store answering again.
+    void retry_removals()
+    {
+        for (const QString &name : std::as_const(removals))
+            if (!queued.contains(name) && !(in_flight && in_flight->name == name))
+                enqueue(Call { Call::Delete, name, {} });
+    }
+
+    // Called with the mutex held. A newer write or removal of a name
+    // replaces the call still waiting; a read waits behind nothing it would
+    // duplicate.
+    void enqueue(Call call)
+    {
+        call.asked_at = ask_again_count;
+        if (Call *waiting = queued.value(call.name)) {
+            if (call.kind != Call::Read)
+                *waiting = std::move(call);
+            return;
+        }
+        queue.push_back(std::move(call));
+        queued.insert(queue.back().name, &queue.back());
+        if (!dispatcher_started) {
+            dispatcher_started = true;
+            std::thread(&State::dispatch, shared_from_this()).detach();
+        }
+        changed.notify_all();
+    }
+
     // Called with the mutex held. One report in all.
     void report(Failure failure, Cause cause, const QString &detail)
     {
@@ -354,6 +385,7 @@ struct CachedCredentialStore::State
             go_no_store(r.error);
             return;
         }
+        const bool answered = r.status == S::Ok || r.status == S::NotFound;
         switch (call.kind) {
         case Call::Read:
             if (r.status == S::Ok) {
@@ -383,15 +415,25 @@ struct CachedCredentialStore::State
             }
             break;
         case Call::Delete:
-            if (r.status == S::Ok || r.status == S::NotFound)
+            if (answered) {
                 known.insert(call.name, std::nullopt);
-            else if (!logged_failures.contains(-1)) {
+                removals.remove(call.name);
+                break;
+            }
+            // A locked store removes it once unlocked.
+            if (r.status == S::Locked)
+                removals.insert(call.name);
+            else
+                removals.remove(call.name);
+            if (!logged_failures.contains(-1)) {
                 logged_failures.insert(-1);
                 platform::debug_print(
                     "[Config] Credential store could not remove an entry (" + r.error + ")");
             }
             break;
         }
+        if (answered && call.kind != Call::Delete && !unavailable())
+            retry_removals();
     }
 
     // Called with the mutex held. A call given up for its time-out answered
@@ -410,6 +452,7 @@ struct CachedCredentialStore::State
             unreadable.clear();
             platform::debug_print(
                 QStringLiteral("[Config] Credential store answered late; using it again"));
+            retry_removals();
         } else if (no_store) {
             paused = false;
         } else if (paused) {
@@ -512,23 +555,8 @@ CachedCredentialStore::~CachedCredentialStore()
 
 void CachedCredentialStore::enqueue(Call call)
 {
-    // Called with the mutex held. A newer write or removal of a name
-    // replaces the call still waiting; a read waits behind nothing it would
-    // duplicate.
-    State &st = *state_;
-    call.asked_at = st.ask_again_count;
-    if (Call *waiting = st.queued.value(call.name)) {
-        if (call.kind != Call::Read)
-            *waiting = std::move(call);
-        return;
-    }
-    st.queue.push_back(std::move(call));
-    st.queued.insert(st.queue.back().name, &st.queue.back());
-    if (!st.dispatcher_started) {
-        st.dispatcher_started = true;
-        std::thread(&State::dispatch, state_).detach();
-    }
-    st.changed.notify_all();
+    // Called with the mutex held.
+    state_->enqueue(std::move(call));
 }
 
 std::optional<QString> CachedCredentialStore::secret(const QString &name)
@@ -597,6 +625,8 @@ void CachedCredentialStore::store(const QString &name, const QString &secret)
     auto refused = st.refused.constFind(name);
     if (refused != st.refused.cend() && *refused == secret)
         return;
+    // Filed again: a removal still to come must not take it.
+    st.removals.remove(name);
     const Call call { Call::Write, name, secret };
     if (st.in_flight && st.in_flight->same(call))
         return;
@@ -613,8 +643,10 @@ void CachedCredentialStore::remove(const QString &name)
     // Nothing fills a password from it again while the removal is on its way.
     if (it != st.known.end())
         *it = std::nullopt;
-    if (st.unavailable())
+    if (st.unavailable()) {
+        st.removals.insert(name);
         return;
+    }
     const Call call { Call::Delete, name, {} };
     if (st.in_flight && st.in_flight->same(call))
         return;
@@ -643,6 +675,7 @@ void CachedCredentialStore::ask_again()
     st.paused_by.reset();
     st.no_store = false;
     ++st.ask_again_count;
+    st.retry_removals();
 }
 
 bool CachedCredentialStore::wait_idle(int ms)

@@ -185,13 +185,15 @@ public:
     // already, refused it before or cannot be reached.
     void store(const QString &name, const QString &secret);
     // Removes the entry in the background, unless the store is known not to
-    // hold it or cannot be reached. Either way this run no longer uses what
-    // it held.
+    // hold it. Either way this run no longer uses what it held. A store that
+    // is locked or cannot be reached now is asked once it answers again (or
+    // is asked again), for as long as the program runs.
     void remove(const QString &name);
     // The names the store is known to hold an entry under.
     QStringList held_names() const;
     // Forgets the reads that failed and a store that did not answer, so the
-    // next question asks it again.
+    // next question asks it again; removals a locked store did not make are
+    // asked again now.
     void ask_again();
 
     // Waits at most `ms` for every call asked so far; true when none is left.

@@ -24,31 +24,82 @@ bool saved_account_named(const Json &doc, const QString &name)
     return false;
 }
 
+// The address as playable_or_told reads it, with the document's logins.
+struct Played
+{
+    StreamLogins logins;
+    PlayableStream playable;
+};
+
+Played played(const Json &doc, const QString &url, const QString &account_name)
+{
+    // An address handed over without its entry: the entry stored with it
+    // names the account. A masked password segment is the mark that the
+    // password has to be put back.
+    Played out { StreamLogins(doc), {} };
+    const auto parts = out.logins.split(url);
+    const bool masked = parts && parts->is_masked();
+    out.playable = playable_stream_url(out.logins, url,
+        account_name.isEmpty() && masked ? recorded_account(doc, url) : account_name);
+    return out;
+}
+
+// What to do about a password the store answered so.
+QString missing_password_advice(const CachedCredentialStore::Answer &answer)
+{
+    if (answer.kind == CachedCredentialStore::Answer::Waiting)
+        return QCoreApplication::translate("MainWindow", "Try again once it has answered.");
+    if (store_stays_locked(answer))
+        // Opening it there asks the store again, which offers its unlock.
+        return QCoreApplication::translate(
+            "MainWindow", "Open the account in Manage Playlists to unlock the store.");
+    return QCoreApplication::translate(
+        "MainWindow", "Enter it again with Edit in Manage Playlists.");
+}
+
+// Each account record with the name the user knows it by.
+void tell_missing(QWidget *parent, const QString &title, const ConfigStore &store,
+    const QList<std::pair<const Json *, QString>> &accounts)
+{
+    QStringList why;
+    QStringList advice;
+    for (const auto &[account, name] : accounts) {
+        const CachedCredentialStore::Answer answer = store.password_answer(*account);
+        why << password_unavailable_text(answer, name);
+        if (const QString a = missing_password_advice(answer); !advice.contains(a))
+            advice << a;
+    }
+    if (!why.isEmpty())
+        Prompts::current().warning(parent, title,
+            why.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + advice.join(QLatin1Char(' ')));
+}
+
 } // namespace
 
 std::optional<QString> playable_or_told(
     QWidget *parent, const ConfigStore &store, const QString &url, const QString &account_name)
 {
-    // An address handed over without its entry: the entry stored with it
-    // names the account. A masked password segment is the mark that the
-    // password has to be put back.
-    const Json &doc = store.config();
-    const StreamLogins logins(doc);
-    const auto parts = logins.split(url);
-    const bool masked = parts && parts->is_masked();
-    const PlayableStream playable = playable_stream_url(
-        logins, url, account_name.isEmpty() && masked ? recorded_account(doc, url) : account_name);
-    if (playable.ok())
-        return playable.url;
+    const Played p = played(store.config(), url, account_name);
+    if (p.playable.ok())
+        return p.playable.url;
     tell_password_missing(parent, QCoreApplication::translate("MainWindow", "Xtream API"), store,
-        playable.account, playable.missing_account);
+        p.playable.account, p.playable.missing_account);
     return std::nullopt;
+}
+
+std::optional<CachedCredentialStore::Answer> missing_password_answer(
+    const ConfigStore &store, const QString &url)
+{
+    const Played p = played(store.config(), url, QString());
+    if (p.playable.ok() || !p.playable.account
+        || !saved_account_named(store.config(), p.playable.missing_account))
+        return std::nullopt;
+    return store.password_answer(*p.playable.account);
 }
 
 void tell_password_missing(QWidget *parent, const QString &title, const ConfigStore &store,
     const Json *account, const QString &name)
 {
-    using A = CachedCredentialStore::Answer;
     // Edit in Manage Playlists cannot help an account that is not listed there.
     if (!account || !saved_account_named(store.config(), name)) {
         Prompts::current().warning(parent, title,
@@ -58,19 +109,16 @@ void tell_password_missing(QWidget *parent, const QString &title, const ConfigSt
                 .arg(name));
         return;
     }
-    const A answer = store.password_answer(*account);
-    QString advice;
-    if (answer.kind == A::Waiting)
-        advice = QCoreApplication::translate("MainWindow", "Try again once it has answered.");
-    else if (store_stays_locked(answer))
-        // Opening it there asks the store again, which offers its unlock.
-        advice = QCoreApplication::translate(
-            "MainWindow", "Open the account in Manage Playlists to unlock the store.");
-    else
-        advice = QCoreApplication::translate(
-            "MainWindow", "Enter it again with Edit in Manage Playlists.");
-    Prompts::current().warning(
-        parent, title, password_unavailable_text(answer, name) + QStringLiteral("\n\n") + advice);
+    tell_missing(parent, title, store, { { account, name } });
+}
+
+void tell_passwords_missing(
+    QWidget *parent, const QString &title, const ConfigStore &store, const QList<Json> &accounts)
+{
+    QList<std::pair<const Json *, QString>> named;
+    for (const Json &account : accounts)
+        named.append({ &account, get_text(account, "name") });
+    tell_missing(parent, title, store, named);
 }
 
 } // namespace settings

@@ -6,7 +6,9 @@
 // masked address.
 
 #include "config_json.h"
+#include "credential_store.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -30,5 +32,16 @@ std::optional<QString> playable_or_told(QWidget *parent, const ConfigStore &stor
 // is to be added again.
 void tell_password_missing(QWidget *parent, const QString &title, const ConfigStore &store,
     const Json *account, const QString &name);
+
+// What the credential store answered about the password a stored address
+// lacks to be played: none when it plays as it stands, or when no saved
+// account can give it one.
+std::optional<CachedCredentialStore::Answer> missing_password_answer(
+    const ConfigStore &store, const QString &url);
+
+// The same as tell_password_missing for several saved account records at
+// once, in one box: why for each, then what to do.
+void tell_passwords_missing(
+    QWidget *parent, const QString &title, const ConfigStore &store, const QList<Json> &accounts);
 
 } // namespace settings

@@ -6,6 +6,7 @@
 #include "debug.h"
 #include "password_words.h"
 #include "paths.h"
+#include "playable_stream.h"
 #include "playlist_cache.h"
 #include "playlist_header.h"
 #include "prompts.h"
@@ -37,6 +38,32 @@ Json with_account_password(const Json &accounts, const Json &account, const QStr
         if (entry.is_object() && login(entry) == login(account)
             && settings::get_text(entry, "password").isEmpty())
             entry["password"] = password.toStdString();
+    return out;
+}
+
+using Answer = settings::CachedCredentialStore::Answer;
+
+// The store has not said yet whether it holds the password (or has, and
+// the document does not carry it yet).
+bool still_coming(const Answer &answer)
+{
+    return answer.kind == Answer::Waiting || answer.kind == Answer::Held;
+}
+
+// A box about this answer says why the store failed, in its own words.
+bool tells_store_failure(const Answer &answer)
+{
+    return answer.kind == Answer::NoStore || answer.kind == Answer::Failed;
+}
+
+// The saved records of these accounts that hold no password.
+QList<Json> without_password(const Json &config, const QStringList &names)
+{
+    QList<Json> out;
+    for (const Json &record : settings::get_list(config, "xtreamAccounts"))
+        if (record.is_object() && names.contains(settings::get_text(record, "name"))
+            && settings::get_text(record, "password").isEmpty())
+            out.append(record);
     return out;
 }
 
@@ -180,6 +207,20 @@ void SourcesController::apply_refresh_keeping_place(
 void SourcesController::unload_removed_playlist()
 {
     store_.update_value("lastPlaylistURL", "");
+    forget_open_source();
+}
+
+void SourcesController::close_removed_account(const QString &name)
+{
+    const std::optional<QString> open = hooks_.account_name ? hooks_.account_name() : std::nullopt;
+    if (!open || *open != name)
+        return;
+    hooks_.leave_account();
+    forget_open_source();
+}
+
+void SourcesController::forget_open_source()
+{
     hooks_.forget_playlist();
     current.key.clear();
     current.name.clear();
@@ -240,10 +281,16 @@ void SourcesController::run_startup_step()
     startup_replayed_ = true;
     const StartupStep step
         = decide_startup_step(normalise_startup_action(current.startup_action), store_.config());
+    if (step_waits_for_store(step))
+        return;
     switch (step.kind) {
-    case StartupStep::PlaySingle:
+    case StartupStep::PlaySingle: {
+        const std::optional<Answer> answer = settings::missing_password_answer(store_, step.source);
+        // Told there in words that name the account and the cause.
         hooks_.play_last_channel(step.source, step.name);
-        break;
+        release_store_failure(answer && tells_store_failure(*answer));
+        return;
+    }
     case StartupStep::LoadFile:
         load_playlist_from_file(step.source, step.name);
         break;
@@ -278,11 +325,66 @@ void SourcesController::run_startup_step()
         break;
     case StartupStep::RestoreMultiView:
         hooks_.restore_multiview();
-        break;
+        tell_grid_passwords_missing();
+        return;
     case StartupStep::Nothing:
         break;
     }
     release_store_failure(false);
+}
+
+bool SourcesController::step_waits_for_store(const StartupStep &step)
+{
+    bool waits = false;
+    if (step.kind == StartupStep::PlaySingle) {
+        const std::optional<Answer> answer = settings::missing_password_answer(store_, step.source);
+        waits = answer && still_coming(*answer);
+    } else if (step.kind == StartupStep::RestoreMultiView && hooks_.last_grid_accounts) {
+        for (const Json &record : without_password(store_.config(), hooks_.last_grid_accounts()))
+            waits = waits || still_coming(store_.password_answer(record));
+    }
+    if (!waits) {
+        stop_step_wait();
+        return false;
+    }
+    if (step_wait_)
+        return true;
+    if (!step_wait_logged_)
+        platform::debug_print(QStringLiteral(
+            "[STARTUP] The credential store has not answered yet; the replay runs when it does"));
+    step_wait_logged_ = true;
+    step_wait_ = connect(&store_, &settings::ConfigStore::secretsAnswered, this, [this] {
+        // The user opened something meanwhile: that stays.
+        if (!current.source.isEmpty() || (hooks_.account_name && hooks_.account_name())) {
+            stop_step_wait();
+            release_store_failure(false);
+            return;
+        }
+        // Looked at again from the start: it waits again if it has to.
+        stop_step_wait();
+        run_startup_action();
+    });
+    return true;
+}
+
+void SourcesController::stop_step_wait()
+{
+    disconnect(step_wait_);
+    step_wait_ = {};
+}
+
+void SourcesController::tell_grid_passwords_missing()
+{
+    const QList<Json> missing = hooks_.last_grid_accounts
+        ? without_password(store_.config(), hooks_.last_grid_accounts())
+        : QList<Json>();
+    bool told_failure = false;
+    for (const Json &record : missing)
+        told_failure = told_failure || tells_store_failure(store_.password_answer(record));
+    if (!missing.isEmpty())
+        settings::tell_passwords_missing(window_,
+            QCoreApplication::translate("MainWindow", "Passwords Not Available"), store_, missing);
+    release_store_failure(told_failure);
 }
 
 void SourcesController::release_store_failure(bool told)

@@ -27,6 +27,8 @@ class ConfigStore;
 
 namespace sources {
 
+struct StartupStep;
+
 class SourcesController : public QObject
 {
     Q_OBJECT
@@ -77,6 +79,8 @@ public:
             const QString &server)>
             open_account;
         std::function<void()> restore_multiview;
+        // The saved accounts the last grid's streams take their login from.
+        std::function<QStringList()> last_grid_accounts;
         // The credential store's failure notice waits while the replay may
         // tell it in its own words; released with whether it did.
         std::function<void()> hold_store_failure;
@@ -122,6 +126,9 @@ public:
     // The open playlist was removed from the saved ones: the list empties and
     // nothing of it stays to be reloaded or replayed.
     void unload_removed_playlist();
+    // The same for the open account when it is the one removed: the browser
+    // leaves it, and nothing of it stays to be browsed or saved again.
+    void close_removed_account(const QString &name);
 
     void set_startup_action(const QString &mode);
     // The cache prune and the replay, after the window is shown.
@@ -136,14 +143,24 @@ private:
     void open_account_when_password_comes();
     void stop_account_wait();
     void run_startup_step();
+    // The last stream or grid waits for passwords the credential store has
+    // not answered about yet; once it has, the step runs and what is still
+    // missing is told in one box, naming the accounts and why.
+    bool step_waits_for_store(const StartupStep &step);
+    void stop_step_wait();
+    void tell_grid_passwords_missing();
     // Once the store's answer is known and holds no password, the user is
     // asked for it once, told by name which account waits and why.
     void ask_password_once_known(const Json &account);
     void ask_password(const Json &account);
     void release_store_failure(bool told);
+    // The list empties and no source is open.
+    void forget_open_source();
 
     QMetaObject::Connection account_wait_;
     QMetaObject::Connection account_edit_wait_;
+    QMetaObject::Connection step_wait_;
+    bool step_wait_logged_ = false;
     bool password_asked_ = false;
     bool startup_replayed_ = false;
     bool holding_store_failure_ = false;

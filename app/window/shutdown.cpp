@@ -23,7 +23,6 @@
 #include "playlist_workers.h"
 #include "prompts.h"
 #include "resume_tracker.h"
-#include "xtream_browser.h"
 #include "xtream_controller.h"
 
 #include <QCloseEvent>
@@ -75,7 +74,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // No guide download or index job starts after this either.
     _guide->shut_down(SHUTDOWN_WORKER_WAIT_MS);
     if (_xtream_controller)
-        _xtream_controller->browser()->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
+        _xtream_controller->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
     if (_detail)
         _detail->requests()->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
     if (detailContainer)

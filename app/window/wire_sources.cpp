@@ -19,6 +19,7 @@
 #include "help_controller.h"
 #include "loading_overlay.h"
 #include "multiview_controller.h"
+#include "multiview_state.h"
 #include "network_controller.h"
 #include "playback_controller.h"
 #include "playlist_header.h"
@@ -138,6 +139,10 @@ void MainWindow::_wire_sources()
         if (const std::optional<MultiViewState> state = _multiview->saved_state())
             _multiview->restore_state(*state);
     };
+    hooks.last_grid_accounts = [this] {
+        const settings::Json *grid = settings::find_value(_config_store->config(), "lastMultiView");
+        return grid ? multiview::marked_accounts(*grid) : QStringList();
+    };
     hooks.hold_store_failure = [this] { _config->hold_store_failure(); };
     hooks.release_store_failure = [this](bool told) { _config->release_store_failure(told); };
     hooks.prune_guide_cache = &guide::_prune_epg_cache;
@@ -165,6 +170,8 @@ void MainWindow::_wire_sources()
             _take_stored_user_lists();
     };
     manager.account_removed = [this] { _take_stored_user_lists(); };
+    manager.close_removed_account
+        = [this](const QString &name) { _sources->close_removed_account(name); };
     manager.current_key = [this] { return _sources->current.key; };
     manager.refresh_playlist = [this](const QString &url, const QString &name) {
         _sources->loader()->_start_playlist_refresh(url, name, false);

@@ -144,6 +144,12 @@ bool XtreamController::login_check_running() const
     return login_checks_->request_in_flight();
 }
 
+void XtreamController::cancel_all(int msecs)
+{
+    browser_->cancel_all(msecs);
+    login_checks_->cancel_all(msecs);
+}
+
 // --- saved accounts ------------------------------------------------------------
 
 Json XtreamController::saved_accounts() const

@@ -153,6 +153,9 @@ public:
     void check_stream_login(
         const QString &url, std::function<void(const QString &account)> refused);
     bool login_check_running() const;
+    // Shut-down: the catalogue requests and the login checks are cancelled,
+    // so no answer reaches a closing window; each worker gets up to `msecs`.
+    void cancel_all(int msecs);
 
 private:
     // Runs a catalogue request off the interface thread behind the loading

@@ -8,9 +8,11 @@
 // with a locked one or one without the entry, the start-up asks for the last
 // account's password by its name, saying why in words. A locked keyring
 // whose unlock prompt is dismissed once the start-up waits for it is told
-// once, as at once; asked again from Manage Playlists it is waited for, and
+// once, as at once, and one unlocked then opens, plays or restores the last
+// source; asked again from Manage Playlists it is waited for, and
 // what its prompt brings opens the account or is told; unlocked mid-run, it
-// lets View restore the last grid. A removed account stays removed.
+// lets View restore the last grid. A removed account stays removed, and is
+// closed where it was open.
 
 #include "app_constants.h"
 #include "channels/channel_list_controller.h"
@@ -23,8 +25,10 @@
 #include "menu_bar.h"
 #include "menu_clicks.h"
 #include "multiview_controller.h"
+#include "multiview_widget.h"
 #include "network_model.h"
 #include "playable_stream.h"
+#include "playback_controller.h"
 #include "playlist_manager_dialog.h"
 #include "prompts.h"
 #include "sources_controller.h"
@@ -485,6 +489,11 @@ private slots:
                 select(d->xtream_list, "Home");
                 QTest::mouseClick(d->remove_xtream_button, Qt::LeftButton);
             });
+            // Closed where it was open: nothing of it is browsed or saved again.
+            QVERIFY(!window._xtream_controller->account());
+            QVERIFY(!window._channel_list->state().xtream_mode);
+            QCOMPARE(window.sidebar->count(), 0);
+            QVERIFY(window._sources->current.name.isEmpty());
             QTRY_COMPARE_WITH_TIMEOUT(entries(), QStringList { kept_entry }, LIMIT_MS);
             prompts.seen.clear();
             QCOMPARE(settings::playable_or_told(&window, *window._config_store, favourite),
@@ -495,6 +504,7 @@ private slots:
             window._config_store->flush_now();
             const settings::Json doc = read_settings(path);
             QCOMPARE(doc["lastXtreamAccount"], settings::Json::object());
+            QCOMPARE(doc["lastPlaylistType"], settings::Json("playlist"));
             QVERIFY(!doc["watchLater"][0].contains("account"));
             QCOMPARE(doc["favorites"][0]["url"], settings::Json(favourite.toStdString()));
             window.close();
@@ -590,29 +600,36 @@ private slots:
     }
 
     // Three saved accounts, the last source one of them, the keyring locked:
-    // its unlock prompt is dismissed only once the start-up waits for it.
-    // The late answer is told as one that came in time: once, naming the
-    // cause (and, for the last playlist, the account).
-    void unlock_cancelled_once_the_start_up_waits_data()
+    // its unlock prompt is answered only once the start-up waits for it. A
+    // cancel is told as an answer that came in time: once, naming the
+    // account and the cause; the password an unlock brings opens the last
+    // account, plays the last stream or restores the last grid, telling
+    // nothing.
+    void unlock_answered_once_the_start_up_waits_data()
     {
         QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("unlock");
         QTest::addColumn<QString>("told");
-        QTest::newRow("last playlist")
-            << "lastPlaylist"
-            << "Password Needed|The system's credential store stays locked because its unlock "
-               "was cancelled, so the password of the account 'C' cannot be read.\n\nEnter the "
-               "password to open the account now. While the store stays locked, a password "
-               "entered here is kept only until Tarkel Player closes.";
-        QTest::newRow("last multi-view")
-            << "lastMultiView"
-            << "Passwords Not Available|The system's credential store stays locked because its "
-               "unlock was cancelled, so Tarkel Player cannot read the passwords saved "
-               "there.\n\nAccounts whose password is missing are marked in Manage Playlists; "
-               "opening one there asks the store again.";
+        const QString cancelled = "The system's credential store stays locked because its "
+                                  "unlock was cancelled, so the password of the account 'C' "
+                                  "cannot be read.\n\n";
+        const QString unlock_there = "Open the account in Manage Playlists to unlock the store.";
+        QTest::newRow("last playlist, cancelled") << "lastPlaylist" << false
+                                                  << "Password Needed|" + cancelled
+                + "Enter the password to open the account now. While the store stays locked, a "
+                  "password entered here is kept only until Tarkel Player closes.";
+        QTest::newRow("last stream, cancelled")
+            << "lastChannel" << false << "Xtream API|" + cancelled + unlock_there;
+        QTest::newRow("last multi-view, cancelled")
+            << "lastMultiView" << false << "Passwords Not Available|" + cancelled + unlock_there;
+        QTest::newRow("last playlist, unlocked") << "lastPlaylist" << true << QString();
+        QTest::newRow("last stream, unlocked") << "lastChannel" << true << QString();
+        QTest::newRow("last multi-view, unlocked") << "lastMultiView" << true << QString();
     }
-    void unlock_cancelled_once_the_start_up_waits()
+    void unlock_answered_once_the_start_up_waits()
     {
         QFETCH(QString, action);
+        QFETCH(bool, unlock);
         QFETCH(QString, told);
         if (mode() != "prompted")
             QSKIP("needs a keyring that shows its prompts");
@@ -632,7 +649,9 @@ private slots:
         QVERIFY(home.write_settings("{\"startupAction\": \"" + action.toUtf8()
             + "\", \"lastPlaylistType\": \"xtream\", \"lastXtreamAccount\": "
             + account_json("C", server, "uC") + ", \"xtreamAccounts\": [" + accounts
-            + "], \"lastMultiView\": {\"layout_id\": \"2x2\", \"streams\": [{\"url\": \""
+            + "], \"lastChannel\": {\"url\": \"" + server.toUtf8()
+            + "/live/uC/***/1.ts\", \"name\": \"One\", \"account\": \"C\"}, "
+              "\"lastMultiView\": {\"layout_id\": \"2x2\", \"streams\": [{\"url\": \""
             + server.toUtf8() + "/live/{xtream-account:C}/1.ts\", \"name\": \"One\"}]}}"));
         QVERIFY(lock_keyring());
         RecordingPrompts prompts;
@@ -644,15 +663,26 @@ private slots:
         QVERIFY(unlock_prompt_shown());
         QTRY_VERIFY_WITH_TIMEOUT(window._sources->startup_replayed(), LIMIT_MS);
         // The keyring waits for its user: nothing is told meanwhile.
-        QVERIFY(window._config_store->credentials()->unavailable());
+        QTRY_VERIFY_WITH_TIMEOUT(window._config_store->credentials()->unavailable(), LIMIT_MS);
         QVERIFY2(prompts.seen.isEmpty(), qPrintable(prompts.seen.join('#')));
-        QVERIFY(answer_unlock_prompt(false));
-        QTRY_VERIFY_WITH_TIMEOUT(!prompts.seen.isEmpty(), LIMIT_MS);
+        QVERIFY(answer_unlock_prompt(unlock));
+        if (!unlock) {
+            QTRY_VERIFY_WITH_TIMEOUT(!prompts.seen.isEmpty(), LIMIT_MS);
+        } else if (action == "lastPlaylist") {
+            QTRY_VERIFY_WITH_TIMEOUT(window._channel_list->state().xtream_mode, LIMIT_MS);
+        } else if (action == "lastChannel") {
+            QTRY_COMPARE_WITH_TIMEOUT(
+                window._playback->now.channel_name, std::optional<QString>("One"), LIMIT_MS);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(window._multiview->is_open(), LIMIT_MS);
+            QCOMPARE(window._multiview->grid_view->get_all_streams().first().url,
+                server + "/live/uC/pw/1.ts");
+        }
         // Nothing more once the store's answers are in.
         QTRY_VERIFY_WITH_TIMEOUT(!window._config_store->credentials()->busy(), LIMIT_MS);
         QCoreApplication::processEvents();
-        QCOMPARE(prompts.seen, QStringList { told });
-        QVERIFY(!window._channel_list->state().xtream_mode);
+        QCOMPARE(prompts.seen, told.isEmpty() ? QStringList() : QStringList { told });
+        QCOMPARE(window._channel_list->state().xtream_mode, unlock && action == "lastPlaylist");
         window.close();
     }
 

@@ -141,6 +141,7 @@ private slots:
     void edited_password_is_used_at_once();
     void refused_password_is_said_over_the_clip_data();
     void refused_password_is_said_over_the_clip();
+    void login_check_ends_with_the_window();
 };
 
 void TestSavedStreams::saved_entries_play_after_restart()
@@ -469,6 +470,27 @@ void TestSavedStreams::refused_password_is_said_over_the_clip()
     QCOMPARE(asked.param("password"), QStringLiteral("old"));
     QVERIFY(!asked.names().contains("action"));
     w.close();
+    w.videoWidget->cleanup();
+}
+
+// The window closes while the panel is being asked about a failed stream's
+// login: the check ends with it, so its answer reaches no closing window.
+void TestSavedStreams::login_check_ends_with_the_window()
+{
+    Panel p;
+    FakeXtreamServer &fake = p.fake;
+    fake.add_account("joe", "n3w");
+    fake.hold(QString());
+    Installed installed;
+    MainWindow w;
+    QVERIFY(show_player_window(w));
+    w._xtream_controller->load_account("Acc", "joe", "old", fake.server_url());
+    w._playback->play_channel(fake.server_url() + "/live/joe/old/1.ts", QStringLiteral("One"),
+        QVariantMap { { "kind", "live" }, { "meta", QVariantMap { { "stream_id", 1 } } } });
+    QTRY_VERIFY_WITH_TIMEOUT(fake.hits(QString()) > 0, WAIT_MS);
+    QVERIFY(w._xtream_controller->login_check_running());
+    w.close();
+    QVERIFY(!w._xtream_controller->login_check_running());
     w.videoWidget->cleanup();
 }
 

@@ -2,7 +2,8 @@
 // password segment masked and get it back on reading; a stale copy of an
 // account never overwrites the account's own password; without a store
 // nothing is written in clear and nothing is lost; a removed account leaves
-// nothing that brings it back.
+// nothing that brings it back, and its keyring entry goes once the store
+// answers, also when it was locked at the removal.
 
 #include "config_store.h"
 #include "config_stream_urls.h"
@@ -82,6 +83,8 @@ private slots:
     void passwords_of_any_character_data();
     void passwords_of_any_character();
     void removed_account_leaves_nothing_to_bring_it_back();
+    void removed_while_locked_goes_once_unlocked_data();
+    void removed_while_locked_goes_once_unlocked();
 };
 
 void TestXtreamSecrets::split_stream_urls_data()
@@ -410,6 +413,7 @@ void TestXtreamSecrets::removed_account_leaves_nothing_to_bring_it_back()
         return Json { { "url", url }, { "name", name }, { "account", name } };
     };
     st->update_value("xtreamAccounts", Json::array({ account("B", "pwB") }));
+    st->update_value("lastPlaylistType", "xtream");
     st->update_value("lastXtreamAccount", account("A", "pwA"));
     st->update_value("watchLater",
         Json::array({ Json { { "key", "movie:1" }, { "account", account("A", "pwA") } },
@@ -428,10 +432,12 @@ void TestXtreamSecrets::removed_account_leaves_nothing_to_bring_it_back()
     const std::set<std::string> changed = settings::forget_removed_account(
         *st, QStringLiteral("A"), Json::array({ account("A", "pwA") }));
     QCOMPARE(changed,
-        std::set<std::string>(
-            { "lastXtreamAccount", "watchLater", "recentChannels", "lastChannel", "favorites" }));
+        std::set<std::string>({ "lastXtreamAccount", "lastPlaylistType", "watchLater",
+            "recentChannels", "lastChannel", "favorites" }));
     const Json &doc = st->config();
     QCOMPARE(doc["lastXtreamAccount"], Json::object());
+    // The next start opens no source.
+    QCOMPARE(doc["lastPlaylistType"], "playlist");
     QVERIFY(!doc["watchLater"][0].contains("account"));
     QCOMPARE(doc["watchLater"][1]["account"]["password"], "pwB");
     QCOMPARE(doc["recentChannels"][0]["epg_ctx"]["account"], Json());
@@ -440,12 +446,72 @@ void TestXtreamSecrets::removed_account_leaves_nothing_to_bring_it_back()
     QCOMPARE(doc["favorites"].size(), 2u);
     QCOMPARE(doc["favorites"][0]["url"], live_url("***"));
     QCOMPARE(doc["favorites"][1]["url"], live_url("pwB"));
+    // Its entry goes with the save.
+    st->flush_now();
     QVERIFY(st->credentials()->wait_idle(settings::CREDENTIAL_STORE_TIMEOUT_MS));
     QCOMPARE(creds->entry_names(), QStringList { b_entry });
     // A's favourite plays as one that names no account: with the login's
     // account still saved, never with the removed password.
     QCOMPARE(settings::playable_stream_url(doc, QString::fromStdString(live_url("***")), "A").url,
         QString::fromStdString(live_url("pwB")));
+}
+
+// An account removed while the store is locked, from the start (its entry
+// never read in this run) or since: its entry stays until the store answers
+// again, then goes; the entry of the account kept stays.
+void TestXtreamSecrets::removed_while_locked_goes_once_unlocked_data()
+{
+    QTest::addColumn<bool>("locked_at_start");
+    QTest::newRow("locked at start") << true;
+    QTest::newRow("locked since") << false;
+}
+void TestXtreamSecrets::removed_while_locked_goes_once_unlocked()
+{
+    QFETCH(bool, locked_at_start);
+    const QString dir = QDir(tmp_.path()).filePath(QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(dir));
+    auto creds = std::make_shared<MemoryCredentialStore>();
+    const QString a_entry = settings::account_secret_name(SERVER, "joe", "A");
+    const QString b_entry = settings::account_secret_name(SERVER, "joe", "B");
+    QVERIFY(creds->write_secret(a_entry, "pwA").ok());
+    QVERIFY(creds->write_secret(b_entry, "pwB").ok());
+    // As a run before saved them: the passwords in the store.
+    QFile file(QDir(dir).filePath("config.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(Json { { "xtreamAccounts", Json::array({ account("A", ""), account("B", "") }) } }
+                   .dump()
+                   .c_str());
+    file.close();
+    const auto lock = [&](bool on) {
+        creds->set_fail_reads(on, settings::CredentialStore::Status::Locked);
+        creds->set_fail_writes(on, settings::CredentialStore::Status::Locked);
+    };
+    lock(locked_at_start);
+    auto st = make_store(dir, creds);
+    const auto password_of = [&](int i) {
+        return settings::get_text(
+            settings::get_list(st->config(), "xtreamAccounts")[i], "password");
+    };
+    if (locked_at_start)
+        QTRY_VERIFY(!st->credentials()->busy());
+    else
+        QTRY_COMPARE(password_of(0), QStringLiteral("pwA"));
+    lock(true);
+
+    Json removed = Json::array({ settings::get_list(st->config(), "xtreamAccounts")[0] });
+    st->update_value(
+        "xtreamAccounts", Json::array({ settings::get_list(st->config(), "xtreamAccounts")[1] }));
+    settings::forget_removed_account(*st, QStringLiteral("A"), removed);
+    st->flush_now();
+    QVERIFY(st->credentials()->wait_idle(settings::CREDENTIAL_STORE_TIMEOUT_MS));
+    QCOMPARE(creds->entry_names(), QStringList({ a_entry, b_entry }));
+
+    // Unlocked; the user asks the store again.
+    lock(false);
+    st->ask_secrets_again();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        creds->entry_names(), QStringList { b_entry }, settings::CREDENTIAL_STORE_TIMEOUT_MS * 2);
+    QTRY_COMPARE(password_of(0), QStringLiteral("pwB"));
 }
 
 QTEST_GUILESS_MAIN(TestXtreamSecrets)
