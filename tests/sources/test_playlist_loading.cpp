@@ -390,6 +390,15 @@ private slots:
         loader.load_playlist_from_file(home.filePath("gone.m3u"));
         QCOMPARE(win.box, "Error|Failed to read playlist file:\n" + home.filePath("gone.m3u"));
         QVERIFY(loader.workers.isEmpty());
+        // A saved file that has gone reaches the same words through the address
+        // loader; an address typed without its scheme is still no file.
+        win.box.clear();
+        loader.load_playlist_from_url(home.filePath("gone.m3u"));
+        QCOMPARE(win.box, "Error|Failed to read playlist file:\n" + home.filePath("gone.m3u"));
+        win.box.clear();
+        loader.load_playlist_from_url("example.com/list.m3u");
+        wait_idle(loader);
+        QVERIFY2(win.box.contains("Only http and https"), qPrintable(win.box));
 
         // A file on disk that cannot be read was no download; the ": " of its
         // folder stays in the path.
