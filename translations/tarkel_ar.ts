@@ -153,6 +153,26 @@
         <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
         <translation>ستحتوي الإعدادات على أكثر من %1 مليون قيمة، وهو أكثر مما يعيد Tarkel Player قراءته عند تشغيله التالي.</translation>
     </message>
+    <message>
+        <source>Could not create the folder: %1</source>
+        <translation>تعذّر إنشاء المجلد: %1</translation>
+    </message>
+    <message>
+        <source>Could not create: %1</source>
+        <translation>تعذّر الإنشاء: %1</translation>
+    </message>
+    <message>
+        <source>Could not write: %1</source>
+        <translation>تعذّرت الكتابة: %1</translation>
+    </message>
+    <message>
+        <source>Could not sync: %1</source>
+        <translation>تعذّرت المزامنة: %1</translation>
+    </message>
+    <message>
+        <source>Could not keep the damaged file: %1</source>
+        <translation>تعذّر وضع الملف التالف جانبًا: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -2967,6 +2987,10 @@ Right-click to change</source>
     <message>
         <source>Use Edit to enter it again.</source>
         <translation>استخدم «تعديل» لإدخالها مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>
+        <translation>توجد بالفعل قائمة تشغيل محفوظة باسم «%1». لا تظهر في القائمة لأنها تحتوي على قيمة أطول من أن تُستخدم. اختر اسمًا آخر.</translation>
     </message>
 </context>
 <context>

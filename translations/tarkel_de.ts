@@ -153,6 +153,26 @@
         <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
         <translation>Die Einstellungen enthielten mehr als %1 Millionen Werte – mehr, als Tarkel Player beim nächsten Start wieder einliest.</translation>
     </message>
+    <message>
+        <source>Could not create the folder: %1</source>
+        <translation>Der Ordner konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not create: %1</source>
+        <translation>Konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not write: %1</source>
+        <translation>Konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not sync: %1</source>
+        <translation>Konnte nicht synchronisiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not keep the damaged file: %1</source>
+        <translation>Die beschädigte Datei konnte nicht beiseitegelegt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -2967,6 +2987,10 @@ Rechtsklick zum Wechseln</translation>
     <message>
         <source>Use Edit to enter it again.</source>
         <translation>Geben Sie es mit „Bearbeiten“ erneut ein.</translation>
+    </message>
+    <message>
+        <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>
+        <translation>Eine gespeicherte Wiedergabeliste heißt bereits „%1“. Sie wird nicht angezeigt, weil sie einen Wert enthält, der zu lang ist, um ihn zu verwenden. Wählen Sie einen anderen Namen.</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,26 @@
         <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
         <translation>Los ajustes contendrían más de %1 millones de valores, más de lo que Tarkel Player vuelve a leer en su próximo inicio.</translation>
     </message>
+    <message>
+        <source>Could not create the folder: %1</source>
+        <translation>No se pudo crear la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>Could not create: %1</source>
+        <translation>No se pudo crear: %1</translation>
+    </message>
+    <message>
+        <source>Could not write: %1</source>
+        <translation>No se pudo escribir: %1</translation>
+    </message>
+    <message>
+        <source>Could not sync: %1</source>
+        <translation>No se pudo sincronizar: %1</translation>
+    </message>
+    <message>
+        <source>Could not keep the damaged file: %1</source>
+        <translation>No se pudo apartar el archivo dañado: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -2967,6 +2987,10 @@ Haga clic derecho para cambiarla</translation>
     <message>
         <source>Use Edit to enter it again.</source>
         <translation>Use Editar para introducirla de nuevo.</translation>
+    </message>
+    <message>
+        <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>
+        <translation>Ya hay una lista de reproducción guardada con el nombre «%1». No aparece en la lista porque contiene un valor demasiado largo para usarlo. Elija otro nombre.</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,26 @@
         <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
         <translation>Les réglages contiendraient plus de %1 millions de valeurs, plus que ce que Tarkel Player relit à son prochain démarrage.</translation>
     </message>
+    <message>
+        <source>Could not create the folder: %1</source>
+        <translation>Impossible de créer le dossier : %1</translation>
+    </message>
+    <message>
+        <source>Could not create: %1</source>
+        <translation>Impossible de créer : %1</translation>
+    </message>
+    <message>
+        <source>Could not write: %1</source>
+        <translation>Impossible d&apos;écrire : %1</translation>
+    </message>
+    <message>
+        <source>Could not sync: %1</source>
+        <translation>Impossible de synchroniser : %1</translation>
+    </message>
+    <message>
+        <source>Could not keep the damaged file: %1</source>
+        <translation>Impossible de mettre de côté le fichier endommagé : %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -2967,6 +2987,10 @@ Clic droit pour changer</translation>
     <message>
         <source>Use Edit to enter it again.</source>
         <translation>Utilisez Modifier pour le saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>
+        <translation>Une liste de lecture enregistrée porte déjà le nom « %1 ». Elle n&apos;est pas affichée, car elle contient une valeur trop longue pour être utilisée. Choisissez un autre nom.</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,26 @@
         <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
         <translation>Le impostazioni conterrebbero più di %1 milioni di valori, più di quanto Tarkel Player rilegge al prossimo avvio.</translation>
     </message>
+    <message>
+        <source>Could not create the folder: %1</source>
+        <translation>Impossibile creare la cartella: %1</translation>
+    </message>
+    <message>
+        <source>Could not create: %1</source>
+        <translation>Impossibile creare: %1</translation>
+    </message>
+    <message>
+        <source>Could not write: %1</source>
+        <translation>Impossibile scrivere: %1</translation>
+    </message>
+    <message>
+        <source>Could not sync: %1</source>
+        <translation>Impossibile sincronizzare: %1</translation>
+    </message>
+    <message>
+        <source>Could not keep the damaged file: %1</source>
+        <translation>Impossibile mettere da parte il file danneggiato: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -2967,6 +2987,10 @@ Clic destro per cambiarlo</translation>
     <message>
         <source>Use Edit to enter it again.</source>
         <translation>Usa Modifica per inserirla di nuovo.</translation>
+    </message>
+    <message>
+        <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>
+        <translation>Esiste già una playlist salvata chiamata «%1». Non compare nell&apos;elenco perché contiene un valore troppo lungo per essere usato. Scegli un altro nome.</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,26 @@
         <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
         <translation>De instellingen zouden meer dan %1 miljoen waarden bevatten, meer dan Tarkel Player bij de volgende start opnieuw inleest.</translation>
     </message>
+    <message>
+        <source>Could not create the folder: %1</source>
+        <translation>Kan de map niet maken: %1</translation>
+    </message>
+    <message>
+        <source>Could not create: %1</source>
+        <translation>Kan niet maken: %1</translation>
+    </message>
+    <message>
+        <source>Could not write: %1</source>
+        <translation>Kan niet schrijven: %1</translation>
+    </message>
+    <message>
+        <source>Could not sync: %1</source>
+        <translation>Kan niet synchroniseren: %1</translation>
+    </message>
+    <message>
+        <source>Could not keep the damaged file: %1</source>
+        <translation>Kan het beschadigde bestand niet apart zetten: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -2967,6 +2987,10 @@ Klik met rechts om te wijzigen</translation>
     <message>
         <source>Use Edit to enter it again.</source>
         <translation>Gebruik Bewerken om het opnieuw in te voeren.</translation>
+    </message>
+    <message>
+        <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>
+        <translation>Er is al een opgeslagen afspeellijst met de naam ‘%1’. Deze wordt niet getoond omdat ze een waarde bevat die te lang is om te gebruiken. Kies een andere naam.</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,26 @@
         <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
         <translation>Ustawienia zawierałyby ponad %1 mln wartości, czyli więcej, niż Tarkel Player wczyta przy następnym uruchomieniu.</translation>
     </message>
+    <message>
+        <source>Could not create the folder: %1</source>
+        <translation>Nie można utworzyć folderu: %1</translation>
+    </message>
+    <message>
+        <source>Could not create: %1</source>
+        <translation>Nie można utworzyć: %1</translation>
+    </message>
+    <message>
+        <source>Could not write: %1</source>
+        <translation>Nie można zapisać: %1</translation>
+    </message>
+    <message>
+        <source>Could not sync: %1</source>
+        <translation>Nie można zsynchronizować: %1</translation>
+    </message>
+    <message>
+        <source>Could not keep the damaged file: %1</source>
+        <translation>Nie można odłożyć uszkodzonego pliku: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -2967,6 +2987,10 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     <message>
         <source>Use Edit to enter it again.</source>
         <translation>Użyj Edytuj, aby wpisać je ponownie.</translation>
+    </message>
+    <message>
+        <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>
+        <translation>Zapisana lista odtwarzania o nazwie „%1” już istnieje. Nie jest wyświetlana, ponieważ zawiera wartość zbyt długą, by jej użyć. Wybierz inną nazwę.</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,26 @@
         <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
         <translation>As definições conteriam mais de %1 milhões de valores, mais do que o Tarkel Player volta a ler no próximo arranque.</translation>
     </message>
+    <message>
+        <source>Could not create the folder: %1</source>
+        <translation>Não foi possível criar a pasta: %1</translation>
+    </message>
+    <message>
+        <source>Could not create: %1</source>
+        <translation>Não foi possível criar: %1</translation>
+    </message>
+    <message>
+        <source>Could not write: %1</source>
+        <translation>Não foi possível escrever: %1</translation>
+    </message>
+    <message>
+        <source>Could not sync: %1</source>
+        <translation>Não foi possível sincronizar: %1</translation>
+    </message>
+    <message>
+        <source>Could not keep the damaged file: %1</source>
+        <translation>Não foi possível pôr de parte o ficheiro danificado: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -2967,6 +2987,10 @@ Clique com o botão direito para mudar</translation>
     <message>
         <source>Use Edit to enter it again.</source>
         <translation>Use Editar para introduzi-la novamente.</translation>
+    </message>
+    <message>
+        <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>
+        <translation>Já existe uma lista de reprodução guardada com o nome «%1». Não é mostrada porque contém um valor demasiado longo para ser usado. Escolha outro nome.</translation>
     </message>
 </context>
 <context>

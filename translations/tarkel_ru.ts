@@ -153,6 +153,26 @@
         <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
         <translation>Настройки содержали бы больше %1 млн значений — больше, чем Tarkel Player прочитает при следующем запуске.</translation>
     </message>
+    <message>
+        <source>Could not create the folder: %1</source>
+        <translation>Не удалось создать папку: %1</translation>
+    </message>
+    <message>
+        <source>Could not create: %1</source>
+        <translation>Не удалось создать: %1</translation>
+    </message>
+    <message>
+        <source>Could not write: %1</source>
+        <translation>Не удалось записать: %1</translation>
+    </message>
+    <message>
+        <source>Could not sync: %1</source>
+        <translation>Не удалось синхронизировать: %1</translation>
+    </message>
+    <message>
+        <source>Could not keep the damaged file: %1</source>
+        <translation>Не удалось отложить повреждённый файл: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -2967,6 +2987,10 @@ Right-click to change</source>
     <message>
         <source>Use Edit to enter it again.</source>
         <translation>Введите его снова через «Изменить».</translation>
+    </message>
+    <message>
+        <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>
+        <translation>Сохранённый плейлист с именем «%1» уже существует. Он не показан в списке, потому что содержит слишком длинное значение. Выберите другое имя.</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,26 @@
         <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
         <translation>Ayarlar %1 milyondan fazla değer içerirdi; bu, Tarkel Player&apos;ın bir sonraki açılışta yeniden okuyabileceğinden fazla.</translation>
     </message>
+    <message>
+        <source>Could not create the folder: %1</source>
+        <translation>Klasör oluşturulamadı: %1</translation>
+    </message>
+    <message>
+        <source>Could not create: %1</source>
+        <translation>Oluşturulamadı: %1</translation>
+    </message>
+    <message>
+        <source>Could not write: %1</source>
+        <translation>Yazılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Could not sync: %1</source>
+        <translation>Eşitlenemedi: %1</translation>
+    </message>
+    <message>
+        <source>Could not keep the damaged file: %1</source>
+        <translation>Hasarlı dosya bir kenara alınamadı: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -2967,6 +2987,10 @@ Değiştirmek için sağ tıklayın</translation>
     <message>
         <source>Use Edit to enter it again.</source>
         <translation>Yeniden girmek için Düzenle&apos;yi kullanın.</translation>
+    </message>
+    <message>
+        <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>
+        <translation>“%1” adlı kayıtlı bir oynatma listesi zaten var. Kullanılamayacak kadar uzun bir değer içerdiği için listede gösterilmiyor. Başka bir ad seçin.</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,26 @@
         <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
         <translation>设置将包含超过 %1 百万个值，超出 Tarkel Player 下次启动时能读回的数量。</translation>
     </message>
+    <message>
+        <source>Could not create the folder: %1</source>
+        <translation>无法创建文件夹：%1</translation>
+    </message>
+    <message>
+        <source>Could not create: %1</source>
+        <translation>无法创建：%1</translation>
+    </message>
+    <message>
+        <source>Could not write: %1</source>
+        <translation>无法写入：%1</translation>
+    </message>
+    <message>
+        <source>Could not sync: %1</source>
+        <translation>无法同步：%1</translation>
+    </message>
+    <message>
+        <source>Could not keep the damaged file: %1</source>
+        <translation>无法将损坏的文件另行保存：%1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -2967,6 +2987,10 @@ Right-click to change</source>
     <message>
         <source>Use Edit to enter it again.</source>
         <translation>请使用“编辑”重新输入。</translation>
+    </message>
+    <message>
+        <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>
+        <translation>已有一个名为“%1”的已保存播放列表。它未显示在列表中，因为其中某个值过长而无法使用。请另选一个名称。</translation>
     </message>
 </context>
 <context>

@@ -326,8 +326,20 @@ void PlaylistManagerDialog::open_saved_account(const QString &name)
 
 // --- playlist actions ---------------------------------------------------------------
 
+bool PlaylistManagerDialog::held_name(QWidget *parent, const Json &saved, const QString &name)
+{
+    const auto it = saved.find(settings::to_std(name));
+    if (it == saved.end() || !settings::is_held(*it))
+        return false;
+    Prompts::current().warning(parent, tr("Invalid Input"),
+        tr("A saved playlist is already named \"%1\". It is not listed because it holds a "
+           "value too long to use. Choose another name.")
+            .arg(name));
+    return true;
+}
+
 std::optional<QString> PlaylistManagerDialog::save_and_open_playlist(
-    settings::ConfigStore &store, const Hooks &hooks, const Json &result)
+    QWidget *parent, settings::ConfigStore &store, const Hooks &hooks, const Json &result)
 {
     const QString mode = settings::get_text(result, "mode");
     const QString name = textrules::strip(settings::get_text(result, "name"));
@@ -337,6 +349,8 @@ std::optional<QString> PlaylistManagerDialog::save_and_open_playlist(
     if (mode != QLatin1String("file") && mode != QLatin1String("url"))
         return std::nullopt;
     Json saved = store.get_map("savedPlaylists");
+    if (held_name(parent, saved, name))
+        return std::nullopt;
     saved[settings::to_std(name)] = new_playlist_entry(mode, source, result);
     store.update_value("savedPlaylists", saved);
     if (mode == QLatin1String("file"))
@@ -351,7 +365,7 @@ void PlaylistManagerDialog::add_playlist()
     const std::optional<Json> result = hooks_.prompt_import(this, false);
     if (!result)
         return;
-    const std::optional<QString> name = save_and_open_playlist(store_, hooks_, *result);
+    const std::optional<QString> name = save_and_open_playlist(this, store_, hooks_, *result);
     if (!name)
         return;
     load_playlists();
@@ -414,7 +428,7 @@ void PlaylistManagerDialog::edit_playlist()
                 &form, tr("Invalid Input"), tr("Name and URL cannot be empty."));
             return false;
         }
-        return true;
+        return !held_name(&form, store_.get_map("savedPlaylists"), trimmed(name_edit));
     });
     fit_dialog(&form, box);
     if (form.exec() != QDialog::Accepted)

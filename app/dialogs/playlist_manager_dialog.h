@@ -118,9 +118,14 @@ public:
     // Playlist actions.
     void add_playlist();
     // Saves what Add Playlist gave under its name (a file as the copy the
-    // dialog made) and opens it; the name, none when nothing was saved.
-    static std::optional<QString> save_and_open_playlist(
+    // dialog made) and opens it; the name, none when nothing was saved. A
+    // name a saved playlist too long to list holds is taken: refused in a
+    // box over `parent`.
+    static std::optional<QString> save_and_open_playlist(QWidget *parent,
         settings::ConfigStore &store, const Hooks &hooks, const settings::Json &result);
+    // Whether `name` is that of a playlist of `saved` that is not listed
+    // (held); if so, says so in a box over `parent`.
+    static bool held_name(QWidget *parent, const settings::Json &saved, const QString &name);
     void edit_playlist();
     void reload_selected_playlist();
     void update_playlist_epg();

@@ -103,7 +103,7 @@ void SourceDialogs::import_playlist()
             settings::get_text(record, "password"), settings::get_text(record, "server"));
         return;
     }
-    PlaylistManagerDialog::save_and_open_playlist(store_, hooks_.manager, *result);
+    PlaylistManagerDialog::save_and_open_playlist(window_, store_, hooks_.manager, *result);
 }
 
 bool SourceDialogs::local_file_needs_reopening(const QString &source) const

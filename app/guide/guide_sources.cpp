@@ -1,5 +1,6 @@
 #include "guide_sources.h"
 
+#include "config_names.h"
 #include "config_values.h"
 #include "playlist_fetch_thread.h"
 #include "playlist_policy.h"
@@ -195,6 +196,7 @@ std::optional<ConfigChange> guide_status_change(
             return std::nullopt;
         for (const auto &[field, value] : fields.items())
             entry[field] = value;
+        settings::cut_status_fields(entry);
         return ConfigChange { QStringLiteral("savedPlaylists"), std::move(saved) };
     }
     if (type == QLatin1String("xtream")) {
@@ -208,6 +210,7 @@ std::optional<ConfigChange> guide_status_change(
                 continue;
             for (const auto &[field, value] : fields.items())
                 account[field] = value;
+            settings::cut_status_fields(account);
             return ConfigChange { QStringLiteral("xtreamAccounts"), std::move(stored) };
         }
     }

@@ -82,7 +82,7 @@ void ConfigController::show_save_failed(const QString &path, const QString &erro
         QCoreApplication::translate("MainWindow", "Config Save Failed"),
         QCoreApplication::translate("MainWindow", "Could not save settings to:") + QLatin1Char('\n')
             + path + QStringLiteral("\n\n") + QCoreApplication::translate("MainWindow", "Reason:")
-            + QLatin1Char(' ') + error + QLatin1Char('\n')
+            + QLatin1Char(' ') + shown_save_failure(error) + QLatin1Char('\n')
             + QCoreApplication::translate(
                 "MainWindow", "Favorites/recents may not persist until this is fixed."));
 }

@@ -998,6 +998,23 @@ qint64 dumped_size(const Json &doc, bool crlf)
     return w.out.size;
 }
 
+qint64 dumped_size(
+    const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf, long long *values)
+{
+    SizeWriter w;
+    if (verbatim.empty()) {
+        write_value(w, doc, 0, crlf ? "\r\n" : "\n");
+    } else {
+        if (!doc.is_object())
+            throw JsonError(JsonError::Kind::NotWritable, "only an object takes members");
+        ++w.values;
+        write_members(w, doc, 0, crlf ? "\r\n" : "\n", verbatim);
+    }
+    if (values)
+        *values = w.values;
+    return w.out.size;
+}
+
 void set_member(Json &obj, const std::string &key, Json value)
 {
     if (!obj.is_object())

@@ -133,6 +133,10 @@ QByteArray dump_json(
     const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf = false);
 void dump_json(const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf,
     const JsonSink &sink, long long *values = nullptr);
+// The size of that text and (into `values`) the values it holds, without
+// making it.
+qint64 dumped_size(
+    const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf, long long *values);
 
 // Sets a member of an object, in its place when the object has it, else
 // last. The library's own growth copies every member (their names are

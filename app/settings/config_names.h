@@ -27,11 +27,16 @@
 //   the last playlist's address, holding a text over STORED_ADDRESS_MAX_CHARS
 //   (its address, or anything else): it is left out of the lists and views
 //   as an entry of the wrong kind is;
-// - a saved playlist holding such a text (its address or file first of all);
-//   it is left out of Manage Playlists and of every source list;
-// - of a saved playlist or an Xtream account, the guide address over
-//   STORED_ADDRESS_MAX_CHARS and the User-Agent over
+// - a saved playlist holding such a text in what the user gave (its address
+//   or file first of all), and an Xtream account (the saved ones and the last
+//   one) whose server is over STORED_ADDRESS_MAX_CHARS or whose user name or
+//   password is over STORED_LOGIN_FIELD_MAX_CHARS: it is left out of Manage
+//   Playlists and of every source list;
+// - of a saved playlist or an Xtream account, the guide address and the
+//   guide file over STORED_ADDRESS_MAX_CHARS and the User-Agent over
 //   STORED_USER_AGENT_MAX_CHARS alone: the source is used without them;
+//   the status texts the program writes of a source (its last guide error
+//   and update) are cut to STORED_STATUS_MAX_CHARS instead, as names are;
 // - the default User-Agent over STORED_USER_AGENT_MAX_CHARS (the built-in
 //   one is sent), a field of the global proxy over
 //   STORED_PROXY_FIELD_MAX_CHARS (a proxy without a host is none), and a
@@ -44,6 +49,9 @@
 
 #include <QStringList>
 #include <QtGlobal>
+
+#include <functional>
+#include <string>
 
 namespace settings {
 
@@ -58,6 +66,20 @@ inline constexpr qsizetype STORED_USER_AGENT_MAX_CHARS = 4096;
 // The longest host, user name or password of a proxy: a host name has at most
 // 253 characters, and credentials a few hundred at the very most.
 inline constexpr qsizetype STORED_PROXY_FIELD_MAX_CHARS = 4096;
+// The longest user name or password of an Xtream account, for the same
+// reason; its server is an address.
+inline constexpr qsizetype STORED_LOGIN_FIELD_MAX_CHARS = 4096;
+// The longest status text the program keeps of a source (the last guide
+// error, the time of the last update): enough for a failure naming an
+// address of a few thousand characters. Longer ones are cut, where they are
+// stored and where they are read.
+inline constexpr qsizetype STORED_STATUS_MAX_CHARS = 2000;
+
+// `text` cut to STORED_STATUS_MAX_CHARS code points.
+std::string cut_status_text(std::string text);
+// The status texts of a source record (a saved playlist, an Xtream account)
+// cut, in place; true when any was.
+bool cut_status_fields(Json &source);
 
 // Cuts the document's names in place; true when any was cut. Two saved
 // playlists whose names only differ past the cut keep the second's name
@@ -65,13 +87,14 @@ inline constexpr qsizetype STORED_PROXY_FIELD_MAX_CHARS = 4096;
 bool cap_stored_names(Json &doc);
 
 // Holds the document's values that are over their caps, in place; true when
-// any was held. Each held value is named in the debug output.
-bool cap_stored_values(Json &doc);
+// any was held. Each held value is named in the debug output, and given to
+// `before_holding` (when set) just before it is held.
+bool cap_stored_values(Json &doc, const std::function<void(Json &)> &before_holding = {});
 
 // What a document read from the settings file or an import goes through
 // before it is used: cap_stored_names, cap_stored_values, and
 // settle_non_finite_keys.
-void cap_stored_document(Json &doc);
+void cap_stored_document(Json &doc, const std::function<void(Json &)> &before_holding = {});
 
 // The names of a map of named records (savedPlaylists, savedProxies) in
 // its order, but for the records held: what every list of them shows.

@@ -483,9 +483,62 @@ bool blank_confirmed_secrets(Json &doc, const CachedCredentialStore &store)
     return changed;
 }
 
+void blank_secrets_within(Json &value)
+{
+    if (value.is_object()) {
+        for (auto it = value.begin(); it != value.end(); ++it)
+            if (it.key() == PASSWORD && it.value().is_string())
+                it.value() = "";
+            else
+                blank_secrets_within(it.value());
+    } else if (value.is_array()) {
+        for (Json &element : value)
+            blank_secrets_within(element);
+    } else if (value.is_string()) {
+        const std::string &text = value.get_ref<const std::string &>();
+        if (text.find("://") == std::string::npos)
+            return;
+        if (const auto parts = split_stream_url(to_qstring(text)); parts && !parts->is_masked())
+            value = to_std(parts->masked_url());
+    }
+}
+
+namespace {
+
+// Every held value of `v` whose text may carry a password (a password
+// member, or an address), read back without it.
+void open_held_secrets(Json &v)
+{
+    if (v.is_object() || v.is_array()) {
+        for (Json &element : v)
+            open_held_secrets(element);
+        return;
+    }
+    const std::string_view text = held_text(v);
+    if (text.empty()
+        || (text.find("\"password\"") == std::string_view::npos
+            && text.find("://") == std::string_view::npos))
+        return;
+    Json opened = parse_json(QByteArray(text.data(), qsizetype(text.size())));
+    blank_secrets_within(opened);
+    v = std::move(opened);
+}
+
+} // namespace
+
+void blank_held_passwords(Json &doc)
+{
+    for_each_secret_record(doc, [](const std::string &, Json &record, const QString &) {
+        if (Json *pw = member(record, PASSWORD); pw && is_held(*pw))
+            *pw = "";
+    });
+}
+
 Json without_secrets(const Json &doc)
 {
     Json out = doc;
+    open_held_secrets(out);
+    blank_held_passwords(out);
     for_each_secret_record(out, [](const std::string &, Json &record, const QString &) {
         if (Json *pw = member(record, PASSWORD); pw && pw->is_string())
             *pw = "";

@@ -125,8 +125,17 @@ bool proxy_password_unknown(const Json &proxy, const CachedCredentialStore &stor
 bool holds_passwords(const Json &doc);
 
 // The document with every password field emptied, every address masked and
-// the store untouched.
+// the store untouched; a held value that may carry a password is read back
+// and written out without it.
 Json without_secrets(const Json &doc);
+
+// Empties every password member of `value` at any depth and masks every
+// stream address of an account's form in it: what a value that nothing uses
+// any more (one held) keeps of its secrets, which is nothing.
+void blank_secrets_within(Json &value);
+// Empties every password field held (too long to use) in the document's
+// account and proxy records.
+void blank_held_passwords(Json &doc);
 
 // Puts the passwords `from` holds into the same records and addresses of
 // `to` (by store name and rank, an address by its masked form): a value

@@ -6,6 +6,8 @@
 #include "config_stream_urls.h"
 #include "config_values.h"
 #include "debug.h"
+#include "failure_text.h"
+#include "file_failure.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -21,7 +23,9 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <utility>
 
 #ifdef Q_OS_WIN
@@ -57,9 +61,24 @@ QString sibling_path(const QString &path, const QString &suffix)
     return fi.dir().filePath(fi.completeBaseName() + suffix);
 }
 
-[[noreturn]] void fail(const QString &what, const QString &path, const QString &reason)
+// What a save could not do, as its failure begins: stored and logged in
+// English, shown in the user's language (shown_save_failure).
+const char *const FAILED_STEPS[] = {
+    QT_TRANSLATE_NOOP("ConfigStore", "Could not create the folder: %1"),
+    QT_TRANSLATE_NOOP("ConfigStore", "Could not create: %1"),
+    QT_TRANSLATE_NOOP("ConfigStore", "Could not write: %1"),
+    QT_TRANSLATE_NOOP("ConfigStore", "Could not sync: %1"),
+    QT_TRANSLATE_NOOP("ConfigStore", "Could not keep the damaged file: %1"),
+};
+enum FailedStep { CREATE_FOLDER, CREATE, WRITE, SYNC, KEEP_DAMAGED };
+
+// Throws the step's failure with the system's reason, `err` (errno right
+// after the call that failed), in its words; `fallback` when it left none.
+[[noreturn]] void fail(FailedStep step, const QString &path, int err, const QString &fallback = {})
 {
-    throw platform::OSError(QStringLiteral("%1 %2: %3").arg(what, path, reason));
+    const QString reason
+        = err ? file_error_text(err, path) : QStringLiteral("%1: '%2'").arg(fallback, path);
+    throw platform::OSError(QString::fromLatin1(FAILED_STEPS[step]).arg(reason), err);
 }
 
 void sync_to_disk(QFile &f)
@@ -70,7 +89,7 @@ void sync_to_disk(QFile &f)
     const int rc = ::fsync(f.handle());
 #endif
     if (rc != 0)
-        fail(QStringLiteral("Could not sync"), f.fileName(), QString::fromLocal8Bit(strerror(errno)));
+        fail(SYNC, f.fileName(), errno);
 }
 
 // A new file of its own, owner-only from its creation, filled by `fill`
@@ -79,20 +98,24 @@ void write_new_file(const QString &path, const std::function<void(const JsonSink
     const QDateTime &modified = {})
 {
     QFile f(path);
+    errno = 0;
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, OWNER_ONLY))
-        fail(QStringLiteral("Could not create"), path, f.errorString());
+        fail(CREATE, path, errno, f.errorString());
     fill([&](std::string_view piece) {
+        errno = 0;
         if (f.write(piece.data(), qint64(piece.size())) != qint64(piece.size()))
-            fail(QStringLiteral("Could not write"), path, f.errorString());
+            fail(WRITE, path, errno, f.errorString());
     });
+    errno = 0;
     if (!f.flush())
-        fail(QStringLiteral("Could not write"), path, f.errorString());
+        fail(WRITE, path, errno, f.errorString());
     sync_to_disk(f);
     if (modified.isValid())
         f.setFileTime(modified, QFileDevice::FileModificationTime);
+    errno = 0;
     f.close();
     if (f.error() != QFileDevice::NoError)
-        fail(QStringLiteral("Could not write"), path, f.errorString());
+        fail(WRITE, path, errno, f.errorString());
 }
 
 void write_new_file(const QString &path, const QByteArray &text, const QDateTime &modified = {})
@@ -345,6 +368,17 @@ QByteArray settings_digest(const QByteArray &bytes)
     return digest_of(bytes);
 }
 
+QString shown_save_failure(const QString &failure)
+{
+    for (const char *step : FAILED_STEPS) {
+        const QLatin1String start(step, qsizetype(std::strlen(step)) - 2); // up to the %1
+        if (failure.startsWith(start))
+            return QCoreApplication::translate("ConfigStore", step)
+                .arg(net::shown_failure(failure.mid(start.size())));
+    }
+    return net::shown_failure(failure);
+}
+
 QString settings_too_large_text(qint64 bytes, long long values, qint64 max_bytes)
 {
     if (bytes > max_bytes)
@@ -559,8 +593,9 @@ QString ConfigStore::set_aside(const QString &path) const
     // be opened, and a link's mode is that of what it points to).
     const bool plain_file = fi.isFile() && !fi.isSymLink();
     QFile f(path);
+    errno = 0;
     if (!f.rename(target))
-        fail(QStringLiteral("Could not keep the damaged file"), path, f.errorString());
+        fail(KEEP_DAMAGED, path, errno, f.errorString());
     if (plain_file)
         platform::make_private_file(target);
     return target;
@@ -1150,9 +1185,9 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
         return std::move(*spare);
     };
     try {
+        errno = 0;
         if (!platform::make_private_dir(options_.config_dir))
-            fail(QStringLiteral("Could not create folder"), options_.config_dir,
-                 QStringLiteral("mkdir failed"));
+            fail(CREATE_FOLDER, options_.config_dir, errno, QStringLiteral("mkdir failed"));
 
         lock = take_lock();
 
@@ -1219,6 +1254,15 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
             {
                 const StrippedSecrets stripped
                     = strip_secrets(merged, *credentials_, in_file, unsaved_secrets);
+                // Refused once: a file of hundreds of MB is not written again
+                // only to find it is still too large.
+                if (refused_too_large_) {
+                    const qint64 size = dumped_size(merged, verbatim, crlf, &values);
+                    if (const QString refusal
+                        = settings_too_large_text(size, values, options_.max_file_bytes);
+                        !refusal.isEmpty())
+                        throw platform::OSError(refusal);
+                }
                 written_digest
                     = write_new_document(tmp_path, merged, verbatim, crlf, &bytes, &values);
                 // A member written as the file held it holds no password in
@@ -1233,8 +1277,10 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
             // place, which reads back; this copy keeps its changes in memory.
             if (const QString refusal
                 = settings_too_large_text(bytes, values, options_.max_file_bytes);
-                !refusal.isEmpty())
+                !refusal.isEmpty()) {
+                refused_too_large_ = true;
                 throw platform::OSError(refusal);
+            }
             const QByteArray identity = written_identity(tmp_path);
 
             if (state == FileState::Ok) {
@@ -1273,6 +1319,7 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
                 continue;
             }
             platform::atomic_replace(tmp_path, config_path_, options_.os_name, options_.replace);
+            refused_too_large_ = false;
             in_clear_now = std::move(in_file);
             out.identity = identity;
             break;

@@ -104,6 +104,9 @@ FileRead read_config_file(const QString &path, const QByteArray &known_digest = 
     qint64 max_bytes = SETTINGS_MAX_BYTES);
 // The digest that tells one content of the settings file from another.
 QByteArray settings_digest(const QByteArray &bytes);
+// A save's failure as the user reads it: the step that failed and the
+// system's reason in the interface's language.
+QString shown_save_failure(const QString &failure);
 // Why a settings text of `bytes` bytes holding `values` values is more than
 // a reader takes (`max_bytes`, whole MiB, and JSON_MAX_VALUES), in the
 // user's words; "" when it fits.
@@ -406,6 +409,9 @@ private:
     // Since the answers of the credential store last filled the document.
     QElapsedTimer fill_clock_;
     std::atomic<bool> save_error_shown_{false};
+    // The last save was refused as too large for the next start: the next
+    // ones measure what they would write before they write it.
+    std::atomic<bool> refused_too_large_{false};
     double seen_restart_request_ = 0;
     std::optional<Recovery> recovery_;
     // Digest of the file as this copy last read or wrote it: a change notice

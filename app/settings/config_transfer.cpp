@@ -126,7 +126,10 @@ Json read_import_file(const QString &path, qint64 max_bytes)
 
 void import_document(ConfigStore &store, Json doc)
 {
-    cap_stored_document(doc);
+    // A value held is written back as it stands and never reaches the
+    // credential store: one taken in here keeps no password in clear.
+    cap_stored_document(doc, &blank_secrets_within);
+    blank_held_passwords(doc);
     // The document's values were counted as it was read.
     if (const QString refusal
         = settings_too_large_text(store.saved_size(doc), 0, store.max_file_bytes());

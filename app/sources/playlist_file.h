@@ -11,6 +11,7 @@
 // block at a time with the caller's cancel test between blocks.
 
 #include "app_constants.h"
+#include "file_failure.h"
 
 #include <QString>
 
@@ -23,13 +24,9 @@ namespace sources {
 // Bytes of a local file read in one block.
 inline constexpr qint64 PLAYLIST_READ_SLICE = 4194304;
 
-// A file-system failure in the system's words, naming the file:
-// "[Errno 2] No such file or directory: '<path>'". The words are the C
-// library's English ones whatever the process's locale, as every failure text
-// is stored; they are shown in the user's language (net::shown_failure).
-QString file_error_text(int err, const QString &path);
-// The C library's English words for an error number ("Read-only file system").
-QString system_reason(int err);
+// A file-system failure in the system's words, naming the file.
+using settings::file_error_text;
+using settings::system_reason;
 [[noreturn]] void raise_file_error(int err, const QString &path);
 
 // Why `path` is not read as a playlist file, or none when it is a regular

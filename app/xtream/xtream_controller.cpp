@@ -1,6 +1,7 @@
 #include "xtream_controller.h"
 
 #include "channels/sidebar_rows.h"
+#include "config_names.h"
 #include "config_store.h"
 #include "config_stream_urls.h"
 #include "config_values.h"
@@ -200,8 +201,10 @@ void XtreamController::load_account(const QString &name, const QString &username
     // An unsaved account is not reopened at the next start either: a reopen
     // would save it.
     if (save) {
+        Json saved = record;
+        settings::keep_held_fields(saved, stored);
         store_.update_value(
-            "xtreamAccounts", store_account_by_name(store_.get_list("xtreamAccounts"), record));
+            "xtreamAccounts", store_account_by_name(store_.get_list("xtreamAccounts"), saved));
         store_.update_value("lastPlaylistType", "xtream");
         store_.update_value("lastXtreamAccount", record);
     }

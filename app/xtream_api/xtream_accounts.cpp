@@ -3,6 +3,8 @@
 #include "config_keys.h"
 #include "config_values.h"
 
+#include <utility>
+
 namespace xtream {
 
 namespace {
@@ -13,6 +15,11 @@ const Json *member(const Json &obj, const char *key)
         return nullptr;
     const auto it = obj.find(key);
     return it == obj.end() ? nullptr : &*it;
+}
+
+Json *member(Json &obj, const char *key)
+{
+    return const_cast<Json *>(member(std::as_const(obj), key));
 }
 
 // The stored value, or the default when the key is absent.
@@ -131,13 +138,18 @@ Json activated_record(const QString &name, const QString &username, const QStrin
     r["username"] = settings::to_std(username);
     r["password"] = settings::to_std(password);
     r["server"] = settings::to_std(server);
-    r["epg_url"] = have ? value_or(stored, "epg_url", "") : Json("");
+    // A held value stays in the saved account alone (keep_held_fields puts
+    // it back there): the record that opens is copied into other settings.
+    const auto shown = [](Json v) { return settings::is_held(v) ? Json("") : v; };
+    r["epg_url"] = have ? shown(value_or(stored, "epg_url", "")) : Json("");
     r["epg_auto"] = have ? value_or(stored, "epg_auto", true) : Json(true);
     r["epg_offset"] = have ? value_or(stored, "epg_offset", 0) : Json(0);
-    r["epg_path"] = have ? value_or(stored, "epg_path", "") : Json("");
+    r["epg_path"] = have ? shown(value_or(stored, "epg_path", "")) : Json("");
     const Json *ua = member(stored, "userAgent");
     r["userAgent"]
         = ua && settings::truth(*ua) ? *ua : Json { { "enabled", false }, { "value", "" } };
+    if (Json *value = member(r["userAgent"], "value"))
+        *value = shown(*value);
     const Json *proxy = member(stored, "proxy");
     r["proxy"]
         = proxy && settings::truth(*proxy) ? *proxy : Json { { "enabled", false }, { "name", "" } };

@@ -37,7 +37,10 @@ Json store_account_by_name(const Json &stored_list, const Json &record);
 
 // The record an activation makes current, its keys in this order: name,
 // username, password, server, then the guide settings and the network
-// choices carried over from `stored` (a counted account, or null).
+// choices carried over from `stored` (a counted account, or null). A held
+// value of `stored` is left out (an empty text in its place): the record is
+// copied into the last account and the lists' entries, and a held value
+// stays only where it was.
 Json activated_record(const QString &name, const QString &username, const QString &password,
     const QString &server, const Json &stored);
 

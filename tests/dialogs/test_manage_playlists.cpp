@@ -667,6 +667,21 @@ private slots:
             QTest::mouseClick(d->edit_button, Qt::LeftButton);
             QVERIFY(settings::is_held(saved(w)["P"]["epg_url"]));
             QVERIFY(settings::is_held(saved(w)["P"]["userAgent"]["value"]));
+            // The name of the playlist not listed is taken: the form stays
+            // open, and neither playlist is lost.
+            when_modal("Edit Playlist", [&](QDialog *form) {
+                child<QLineEdit>(form, "name_edit")->setText("Hidden");
+                click_ok(form);
+                QCOMPARE(prompts_.boxes.last(),
+                    QStringLiteral("warning|Invalid Input|A saved playlist is already named "
+                                   "\"Hidden\". It is not listed because it holds a value too "
+                                   "long to use. Choose another name."));
+                QVERIFY(form->isVisible());
+                form->reject();
+            });
+            QTest::mouseClick(d->edit_button, Qt::LeftButton);
+            QVERIFY(settings::is_held(saved(w)["Hidden"]));
+            QVERIFY(saved(w)["P"].is_object());
 
             // Downloaded as a playlist of no User-Agent of its own; its guide
             // is not asked for.

@@ -3,6 +3,7 @@
 // cache file name, the guide settings of a saved playlist and the guide
 // status writer.
 
+#include "config_names.h"
 #include "guide_sources.h"
 #include "playlist_policy.h"
 
@@ -279,6 +280,17 @@ private slots:
         QVERIFY(acc->value[2] == config["xtreamAccounts"][2]);
         QVERIFY(!guide::guide_status_change(config, "xtream", "Y", fields));
         QVERIFY(!guide::guide_status_change(config, "other", "X", fields));
+
+        // A long failure is stored cut: the record stays one in use.
+        const std::string long_error = "Failed: " + std::string(50000, 'e');
+        const Json long_fields = { { "epg_last_error", long_error } };
+        const std::string cut = long_error.substr(0, size_t(settings::STORED_STATUS_MAX_CHARS));
+        QVERIFY(guide::guide_status_change(config, "playlist", "Old", long_fields)
+                    ->value["Old"]["epg_last_error"]
+            == cut);
+        QVERIFY(guide::guide_status_change(config, "xtream", "X", long_fields)
+                    ->value[0]["epg_last_error"]
+            == cut);
     }
 };
 

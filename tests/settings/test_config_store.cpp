@@ -338,6 +338,7 @@ private slots:
         const int address = int(settings::STORED_ADDRESS_MAX_CHARS);
         const int agent = int(settings::STORED_USER_AGENT_MAX_CHARS);
         const int proxy = int(settings::STORED_PROXY_FIELD_MAX_CHARS);
+        const int login = int(settings::STORED_LOGIN_FIELD_MAX_CHARS);
         const auto row = [](const char *tag, const char *doc, const char *where, int cap,
                              const char *named) {
             QTest::newRow(tag) << QByteArray(doc) << QString(where) << cap << QString(named);
@@ -372,6 +373,21 @@ private slots:
         row("saved playlist's user agent",
             R"({"savedPlaylists": {"P": {"value": "http://p", "userAgent": {"enabled": true, "value": BIG}}}})",
             "/savedPlaylists/P/userAgent/value", agent, "savedPlaylists[\"P\"].userAgent.value");
+        row("saved playlist's guide file",
+            R"({"savedPlaylists": {"P": {"mode": "url", "value": "http://p", "epg_path": BIG}}})",
+            "/savedPlaylists/P/epg_path", address, "savedPlaylists[\"P\"].epg_path");
+        row("account's server",
+            R"({"xtreamAccounts": [{"name": "X", "server": BIG, "username": "u", "password": ""}]})",
+            "/xtreamAccounts/0", address, "xtreamAccounts[0].server");
+        row("account's user name",
+            R"({"xtreamAccounts": [{"name": "X", "server": "http://s", "username": BIG, "password": ""}]})",
+            "/xtreamAccounts/0", login, "xtreamAccounts[0].username");
+        row("account's password",
+            R"({"xtreamAccounts": [{"name": "X", "server": "http://s", "username": "u", "password": BIG}]})",
+            "/xtreamAccounts/0", login, "xtreamAccounts[0].password");
+        row("last account's server",
+            R"({"lastXtreamAccount": {"name": "X", "server": BIG, "username": "u", "password": ""}})",
+            "/lastXtreamAccount", address, "lastXtreamAccount.server");
         row("account's user agent",
             R"({"xtreamAccounts": [{"name": "X", "server": "http://s", "userAgent": {"enabled": true, "value": BIG}}]})",
             "/xtreamAccounts/0/userAgent/value", agent, "xtreamAccounts[0].userAgent.value");
@@ -427,6 +443,32 @@ private slots:
         QCOMPARE(file_doc(s->backup_path())[at], as_read);
     }
 
+    // The status texts the program writes of a source are cut where read,
+    // and the source stays in use; only what the user gave holds it.
+    void status_texts_are_cut_not_held()
+    {
+        const std::string error = "Failed: " + std::string(60000, 'e');
+        const Json status = { { "epg_last_error", error }, { "epg_last_update", error } };
+        Json playlist = { { "mode", "url" }, { "value", "http://p/l.m3u" } };
+        playlist.update(status);
+        Json account = { { "name", "X" }, { "server", "http://s" }, { "username", "u" },
+            { "password", "" } };
+        account.update(status);
+        write_all(path(),
+            settings::dump_json({ { "savedPlaylists", { { "P", playlist } } },
+                { "xtreamAccounts", Json::array({ account }) },
+                { "lastXtreamAccount", account } }));
+        auto s = make_store();
+        const std::string cut = error.substr(0, size_t(settings::STORED_STATUS_MAX_CHARS));
+        for (const Json &source : { s->config()["savedPlaylists"]["P"],
+                 s->config()["xtreamAccounts"][0], s->config()["lastXtreamAccount"] }) {
+            QVERIFY2(source.is_object(), source.type_name());
+            QCOMPARE(source["epg_last_error"], Json(cut));
+            QCOMPARE(source["epg_last_update"], Json(cut));
+        }
+        QCOMPARE(s->config()["savedPlaylists"]["P"]["value"], Json("http://p/l.m3u"));
+    }
+
     // A name cut and every reference to it are cut alike; addresses and the
     // keys that are no names stay whole, and a password filed for the account
     // is found under its cut name.
@@ -447,9 +489,13 @@ private slots:
             { "savedPlaylists",
                 { { a + "1", { { "url", "http://one" }, { "proxy", proxy_choice } } },
                     { a + "2", { { "url", "http://two" } } },
-                    { "Short", { { "url", "http://three" } } } } },
+                    { "Short",
+                        { { "url", "http://three" },
+                            { "proxy", { { "enabled", true }, { "name", a + "2" } } } } } } },
             { "resumePositions", { { std::string(700, 'k'), { { "position", 5.0 } } } } },
-            { "savedProxies", { { a, { { "host", "proxy.example" } } } } },
+            { "savedProxies",
+                { { a, { { "host", "proxy.example" } } },
+                    { a + "2", { { "host", "second.example" } } } } },
         };
         write_all(path(), settings::dump_json(doc));
         auto s = make_store();
@@ -463,6 +509,10 @@ private slots:
         QCOMPARE(c["savedProxies"].begin().key(), cut);
         QCOMPARE(c["xtreamAccounts"][0]["proxy"]["name"], Json(cut));
         QCOMPARE(c["savedPlaylists"][cut]["proxy"]["name"], Json(cut));
+        // The second of two proxies alike up to the cut keeps its whole name,
+        // and so does the choice naming it.
+        QCOMPARE(c["savedProxies"][a + "2"]["host"], Json("second.example"));
+        QCOMPARE(c["savedPlaylists"]["Short"]["proxy"]["name"], Json(a + "2"));
         QCOMPARE(c["resumePositions"].begin().key(), std::string(700, 'k'));
         // Two playlists alike up to the cut are both kept, in their order.
         QStringList playlists;
@@ -753,6 +803,26 @@ private slots:
         QCOMPARE(warnings.at(0).at(1).toString(),
             QString("The settings would be larger than 1 MiB, more than Tarkel Player reads back "
                     "when it next starts."));
+        QCOMPARE(temp_files(dir_), QStringList());
+        // Refused once, the next saves measure first: still too large, nothing
+        // is written to find it out again (the process's own count of bytes
+        // written), and no temporary file is left.
+        const auto bytes_written = [] {
+            QFile io("/proc/self/io");
+            if (!io.open(QIODevice::ReadOnly))
+                return qint64(-1);
+            for (const QByteArray &line : io.readAll().split('\n'))
+                if (line.startsWith("wchar: "))
+                    return line.mid(7).toLongLong();
+            return qint64(-1);
+        };
+        const qint64 before = bytes_written();
+        s->update_value("notes", padded(cap + 2), true);
+        const qint64 written = bytes_written() - before;
+        QVERIFY2(before >= 0 && written < cap / 2, qPrintable(QString::number(written)));
+        QCOMPARE(read_all(path()), QByteArray("{\"volume\": 30}"));
+        QCOMPARE(warnings.count(), 1); // told once
+        QCOMPARE(temp_files(dir_), QStringList());
         // Back within the cap, to the byte: written, and read back at start.
         s->update_value("notes", padded(cap), true);
         QVERIFY(s->dirty_keys().empty());

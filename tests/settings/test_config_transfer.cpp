@@ -3,6 +3,7 @@
 // and how it is written.
 
 #include "config_keys.h"
+#include "config_names.h"
 #include "config_store.h"
 #include "config_transfer.h"
 #include "file_contents.h"
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+
+#include <cstring>
 
 using settings::ConfigStore;
 using settings::Json;
@@ -328,6 +331,53 @@ private slots:
         QCOMPARE(plain["favorites"][0]["name"], Json("日本"));
         // The document itself keeps its secrets.
         QCOMPARE(doc["xtreamAccounts"][0]["password"], Json("pw1"));
+    }
+
+    // A record or field held as too long to use still holds its password: an
+    // export gives none of them, and an import writes none in clear.
+    void held_values_give_no_secret_to_an_export_or_an_import()
+    {
+        const std::string big(size_t(settings::STORED_ADDRESS_MAX_CHARS) + 1, 'h');
+        Json held_account = account("apw");
+        held_account["server"] = "http://" + big;
+        const Json doc = { { "xtreamAccounts", Json::array({ account("pw1"), held_account }) },
+            { "lastXtreamAccount", held_account },
+            { "proxySettings",
+                { { "host", "px" }, { "username", "pu" }, { "password", "ppw" + big } } },
+            { "savedProxies",
+                { { "Big", { { "host", big }, { "username", "su" }, { "password", "spw" } } } } },
+            { "watchLater",
+                Json::array(
+                    { { { "key", big }, { "type", "movie" }, { "account", account("wpw") } } }) },
+            { "favorites",
+                Json::array({ { { "name", "f" },
+                    { "url", "http://s:8080/live/u/fpw/" + big + ".ts" } } }) } };
+        const char *const secrets[] = { "pw1", "apw", "ppw", "spw", "wpw", "fpw" };
+
+        // As the settings file gives it: every one of those held.
+        Json read = doc;
+        settings::cap_stored_document(read);
+        for (const Json *held : { &read["xtreamAccounts"][1], &read["lastXtreamAccount"],
+                 &read["proxySettings"]["password"], &read["savedProxies"]["Big"],
+                 &read["watchLater"][0], &read["favorites"][0] })
+            QVERIFY2(settings::is_held(*held), held->type_name());
+        const QByteArray text = settings::export_text(read, {});
+        for (const char *secret : secrets)
+            QVERIFY2(!text.contains(secret), secret);
+        // What was held is exported all the same, as it would import.
+        const Json exported = settings::parse_json(text);
+        QCOMPARE(exported["savedProxies"]["Big"]["host"], Json(big));
+        QCOMPARE(exported["xtreamAccounts"][1]["server"], Json("http://" + big));
+        QCOMPARE(exported["watchLater"][0]["account"]["password"], Json(""));
+
+        // Imported: the held values reach the file without their secrets.
+        auto store = make_store(file("held/settings"));
+        settings::import_document(*store, doc);
+        const QByteArray written = read_file_bytes(store->config_path());
+        for (const char *secret : secrets)
+            if (std::strcmp(secret, "pw1") != 0) // the store takes that one
+                QVERIFY2(!written.contains(secret), secret);
+        QCOMPARE(settings::parse_json(written)["savedProxies"]["Big"]["host"], Json(big));
     }
 
     void export_writes_owner_only_and_keeps_an_earlier_file_on_failure()

@@ -27,6 +27,7 @@
 #include "guide/guide_engine.h"
 #include "mpv_widget.h"
 #include "player_menus.h"
+#include "translations.h"
 #include "watermark/watermark_overlay.h"
 
 #include <QAction>
@@ -172,6 +173,35 @@ private slots:
         w->_config_store->flush_now();
         QCOMPARE(settings_file()["xtreamAccounts"][0]["password"], Json(""));
         QCOMPARE(w->config()["xtreamAccounts"][0]["password"], Json("clear9"));
+    }
+
+    // A save that fails says which step failed and the system's reason in
+    // the user's language, as the box shows it.
+    void a_failed_save_says_why_in_the_users_language()
+    {
+        QTemporaryDir dir;
+        const QString blocker = dir.filePath("a-file");
+        QVERIFY(write_file_bytes(blocker, "x"));
+        settings::ConfigStore::Options o;
+        o.config_dir = blocker + "/settings"; // under a file: not a folder
+        o.credentials = std::make_shared<settings::MemoryCredentialStore>();
+        o.debounce_ms = 3600 * 1000;
+        settings::ConfigStore store(o);
+        store.load();
+        QSignalSpy failed(&store, &settings::ConfigStore::saveFailedWarning);
+        store.update_value("volume", 5, true);
+        QCOMPARE(failed.count(), 1);
+        const QString failure = failed.at(0).at(1).toString();
+        QCOMPARE(failure,
+            "Could not create the folder: [Errno 20] Not a directory: '" + o.config_dir + "'");
+        const auto english = qScopeGuard([] { translations::load_translation(qApp, "en"); });
+        QVERIFY(translations::load_translation(qApp, "de"));
+        QCOMPARE(settings::shown_save_failure(failure),
+            "Der Ordner konnte nicht erstellt werden: Ist kein Ordner (" + o.config_dir + ")");
+        QVERIFY(translations::load_translation(qApp, "fr"));
+        QCOMPARE(settings::shown_save_failure(failure),
+            QString::fromUtf8("Impossible de créer le dossier\u00a0: Ce n'est pas un dossier (")
+                + o.config_dir + ")");
     }
 
     void choosers_start_in_an_existing_folder()

@@ -2,6 +2,7 @@
 // the display order and the search filter; and the saved accounts: the
 // reader, the activated record and the writer that patches by name.
 
+#include "config_names.h"
 #include "fake_xtream.h"
 #include "json_variant.h"
 #include "text_caps.h"
@@ -399,6 +400,26 @@ void TestXtreamCatalog::activated_record_and_patch_by_name()
     QCOMPARE(patched[0]["name"], "Lost");
     QCOMPARE(patched[1]["name"], "C");
     QCOMPARE(patched[2], r);
+
+    // A held guide address and User-Agent stay in the saved account alone: the
+    // record that opens (copied into the last account, Recent and Watch
+    // Later) goes without them, and the saved account gets them back.
+    const std::string big(size_t(settings::STORED_ADDRESS_MAX_CHARS) + 1, 'g');
+    Json doc = { { "xtreamAccounts",
+        Json::array({ { { "name", "H" }, { "server", "http://h" }, { "username", "u" },
+            { "password", "p" }, { "epg_url", "http://" + big },
+            { "userAgent", { { "enabled", true }, { "value", big } } } } }) } };
+    settings::cap_stored_document(doc);
+    const Json held = find_xtream_account(doc, "H");
+    QVERIFY(settings::is_held(held["epg_url"]) && settings::is_held(held["userAgent"]["value"]));
+    const Json opened = activated_record("H", "u", "p", "http://h", held);
+    QCOMPARE(opened["epg_url"], "");
+    QCOMPARE(opened["userAgent"], parse(R"({"enabled": true, "value": ""})"));
+    QVERIFY(opened.dump().find("\"bytes\"") == std::string::npos); // no binary left
+    Json saved = opened;
+    settings::keep_held_fields(saved, held);
+    QCOMPARE(saved["epg_url"], held["epg_url"]);
+    QCOMPARE(saved["userAgent"]["value"], held["userAgent"]["value"]);
 }
 
 void TestXtreamCatalog::starred_categories()
