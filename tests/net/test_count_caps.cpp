@@ -5,6 +5,7 @@
 
 #include "channel_picker_loader.h"
 #include "epg_index_thread.h"
+#include "failure_text.h"
 #include "guide_gen.h"
 #include "guide_window_fetch.h"
 #include "loopback_server.h"
@@ -77,7 +78,8 @@ QString run_to_end(Worker &worker, void (Worker::*error)(const Error &), Done do
     QObject::connect(
         &worker, error, &worker, [&](const Error &e) { failure = text_of(e); },
         Qt::DirectConnection);
-    QObject::connect(&worker, done, &worker, [&] { loaded = true; }, Qt::DirectConnection);
+    QObject::connect(
+        &worker, done, &worker, [&] { loaded = true; }, Qt::DirectConnection);
     worker.start();
     if (!QTest::qWaitFor([&] { return worker.isFinished(); }, 120000))
         return QStringLiteral("still running");
@@ -121,8 +123,8 @@ QString picker_download(const QByteArray &body)
 {
     server().route("/picker.m3u", { .body = body, .gzip = true });
     ChannelPickerLoadThread worker(QStringLiteral("m3u_url"), server().url("/picker.m3u"));
-    return run_to_end(
-        worker, &ChannelPickerLoadThread::error_occurred, &ChannelPickerLoadThread::finished_loading);
+    return run_to_end(worker, &ChannelPickerLoadThread::error_occurred,
+        &ChannelPickerLoadThread::finished_loading);
 }
 
 // The TV guide window's download of `body`; the failure text or "".
@@ -183,23 +185,27 @@ private slots:
             return xtream_answer(repeated("[", "{}", ",", net::DECODE_MAX_VALUES, "]"),
                 "get_live_categories",
                 [](const net::HttpResponse &r) { xtream::decode_answer(r); });
-        }) << QString("more than %1 values").arg(net::DECODE_MAX_VALUES);
-        QTest::newRow("xtream categories") << Load([] {
-            return xtream_answer(
-                repeated("[", "{\"category_id\":1}", ",", xtream::XTREAM_MAX_LIST_ENTRIES + 1, "]"),
-                "get_live_categories", [](const net::HttpResponse &r) {
-                    xtream::parse_categories(xtream::decode_answer(r));
-                });
-        })
-                                           << QString("The answer lists more than %1 categories")
-                                                  .arg(xtream::XTREAM_MAX_LIST_ENTRIES);
-        QTest::newRow("xtream items") << Load([addressing] {
-            return xtream_answer(
-                repeated("[", "{\"stream_id\":1}", ",", xtream::XTREAM_MAX_LIST_ENTRIES + 1, "]"),
-                "get_live_streams", [addressing](const net::HttpResponse &r) {
-                    xtream::read_items_answer(r.body, r.url, "live", addressing);
-                });
-        }) << QString("The answer lists more than %1 items").arg(xtream::XTREAM_MAX_LIST_ENTRIES);
+        }) << QString("more than %1 values").arg(net::shown_figure(net::DECODE_MAX_VALUES));
+        QTest::newRow("xtream categories")
+            << Load([] {
+                   return xtream_answer(repeated("[", "{\"category_id\":1}", ",",
+                                            xtream::XTREAM_MAX_LIST_ENTRIES + 1, "]"),
+                       "get_live_categories", [](const net::HttpResponse &r) {
+                           xtream::parse_categories(xtream::decode_answer(r));
+                       });
+               })
+            << QString("The answer lists more than %1 categories")
+                   .arg(net::shown_figure(xtream::XTREAM_MAX_LIST_ENTRIES));
+        QTest::newRow("xtream items")
+            << Load([addressing] {
+                   return xtream_answer(repeated("[", "{\"stream_id\":1}", ",",
+                                            xtream::XTREAM_MAX_LIST_ENTRIES + 1, "]"),
+                       "get_live_streams", [addressing](const net::HttpResponse &r) {
+                           xtream::read_items_answer(r.body, r.url, "live", addressing);
+                       });
+               })
+            << QString("The answer lists more than %1 items")
+                   .arg(net::shown_figure(xtream::XTREAM_MAX_LIST_ENTRIES));
         QTest::newRow("xtream items at the cap") << Load([addressing] {
             return xtream_answer(repeated("[", "{\"stream_id\":1}", ",", 3, "]"),
                 "get_live_streams", [addressing](const net::HttpResponse &r) {
