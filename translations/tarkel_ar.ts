@@ -173,6 +173,10 @@
         <source>Could not keep the damaged file: %1</source>
         <translation>تعذّر وضع الملف التالف جانبًا: %1</translation>
     </message>
+    <message>
+        <source>Could not replace the settings file: %1</source>
+        <translation>تعذّر استبدال ملف الإعدادات: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

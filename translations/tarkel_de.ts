@@ -173,6 +173,10 @@
         <source>Could not keep the damaged file: %1</source>
         <translation>Die beschädigte Datei konnte nicht beiseitegelegt werden: %1</translation>
     </message>
+    <message>
+        <source>Could not replace the settings file: %1</source>
+        <translation>Die Einstellungsdatei konnte nicht ersetzt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

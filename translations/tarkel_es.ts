@@ -173,6 +173,10 @@
         <source>Could not keep the damaged file: %1</source>
         <translation>No se pudo apartar el archivo dañado: %1</translation>
     </message>
+    <message>
+        <source>Could not replace the settings file: %1</source>
+        <translation>No se pudo reemplazar el archivo de configuración: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

@@ -173,6 +173,10 @@
         <source>Could not keep the damaged file: %1</source>
         <translation>Impossible de mettre de côté le fichier endommagé : %1</translation>
     </message>
+    <message>
+        <source>Could not replace the settings file: %1</source>
+        <translation>Impossible de remplacer le fichier de réglages : %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

@@ -173,6 +173,10 @@
         <source>Could not keep the damaged file: %1</source>
         <translation>Impossibile mettere da parte il file danneggiato: %1</translation>
     </message>
+    <message>
+        <source>Could not replace the settings file: %1</source>
+        <translation>Impossibile sostituire il file delle impostazioni: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

@@ -173,6 +173,10 @@
         <source>Could not keep the damaged file: %1</source>
         <translation>Kan het beschadigde bestand niet apart zetten: %1</translation>
     </message>
+    <message>
+        <source>Could not replace the settings file: %1</source>
+        <translation>Kan het instellingenbestand niet vervangen: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

@@ -173,6 +173,10 @@
         <source>Could not keep the damaged file: %1</source>
         <translation>Nie można odłożyć uszkodzonego pliku: %1</translation>
     </message>
+    <message>
+        <source>Could not replace the settings file: %1</source>
+        <translation>Nie można zastąpić pliku ustawień: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

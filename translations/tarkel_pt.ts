@@ -173,6 +173,10 @@
         <source>Could not keep the damaged file: %1</source>
         <translation>Não foi possível pôr de parte o ficheiro danificado: %1</translation>
     </message>
+    <message>
+        <source>Could not replace the settings file: %1</source>
+        <translation>Não foi possível substituir o ficheiro de definições: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

@@ -173,6 +173,10 @@
         <source>Could not keep the damaged file: %1</source>
         <translation>Не удалось отложить повреждённый файл: %1</translation>
     </message>
+    <message>
+        <source>Could not replace the settings file: %1</source>
+        <translation>Не удалось заменить файл настроек: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

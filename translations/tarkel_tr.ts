@@ -173,6 +173,10 @@
         <source>Could not keep the damaged file: %1</source>
         <translation>Hasarlı dosya bir kenara alınamadı: %1</translation>
     </message>
+    <message>
+        <source>Could not replace the settings file: %1</source>
+        <translation>Ayarlar dosyası değiştirilemedi: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

@@ -173,6 +173,10 @@
         <source>Could not keep the damaged file: %1</source>
         <translation>无法将损坏的文件另行保存：%1</translation>
     </message>
+    <message>
+        <source>Could not replace the settings file: %1</source>
+        <translation>无法替换设置文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

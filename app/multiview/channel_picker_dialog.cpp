@@ -10,7 +10,6 @@
 #include "json_variant.h"
 #include "screen_fit.h"
 #include "text_rules.h"
-#include "translations.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -501,7 +500,7 @@ void ChannelPickerDialog::_populate_tree(const QString &filter_text, bool group_
             // A protected category shows as one locked row whose channels
             // stay hidden (also from the search) until the PIN opens it.
             if (g != uncategorized && _locked(g)) {
-                if (key.isEmpty() || g.toLower().contains(key)) {
+                if (key.isEmpty() || textrules::lower_key(g).contains(key)) {
                     auto *locked = new QTreeWidgetItem(QStringList { LOCK_MARK + g });
                     locked->setData(0, ChannelRole, QVariant());
                     locked->setData(0, LockedRole, g);
@@ -522,7 +521,7 @@ void ChannelPickerDialog::_populate_tree(const QString &filter_text, bool group_
         return;
     }
     for (const Channel &ch : std::as_const(current_channels))
-        if ((key.isEmpty() || ch.name().value_or(QString()).toLower().contains(key))
+        if ((key.isEmpty() || textrules::lower_key(ch.name().value_or(QString())).contains(key))
             && !_locked(ch.category().value_or(QString())))
             tree->addTopLevelItem(channel_item(ch));
 }

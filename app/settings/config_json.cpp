@@ -574,8 +574,7 @@ struct ByteCount
     }
 };
 
-template <typename Out>
-void write_escaped(Out &out, const std::string &s)
+template <typename Out> void write_escaped(Out &out, const std::string &s)
 {
     static const char hex[] = "0123456789abcdef";
     const auto u4 = [&](unsigned v) {
@@ -639,8 +638,7 @@ void write_escaped(Out &out, const std::string &s)
     out.push_back('"');
 }
 
-template <typename Out>
-void write_float(Out &out, double v)
+template <typename Out> void write_float(Out &out, double v)
 {
     // JSON has no NaN or infinities, and strict readers refuse the bare
     // words: null, which every reader of a number takes as its default as
@@ -688,8 +686,7 @@ struct Writer
 
 // A held value's text, written at the top level, laid out at `depth`: a
 // line break in it is always one of the layout's (a text's own are escaped).
-template <typename W>
-void write_held(W &w, std::string_view text, int depth, const char *nl)
+template <typename W> void write_held(W &w, std::string_view text, int depth, const char *nl)
 {
     size_t from = 0;
     for (size_t at; (at = text.find('\n', from)) != std::string_view::npos; from = at + 1) {
@@ -713,15 +710,13 @@ struct SizeWriter
 // How many values the text of a held value holds.
 std::uint64_t held_values_inside(const Json &held);
 
-template <typename Out>
-void indent(Out &out, int depth, const char *nl)
+template <typename Out> void indent(Out &out, int depth, const char *nl)
 {
     out += nl;
     out.append(qsizetype(depth) * 2, ' ');
 }
 
-template <typename W>
-void write_value(W &w, const Json &v, int depth, const char *nl);
+template <typename W> void write_value(W &w, const Json &v, int depth, const char *nl);
 
 // An object's members, with `verbatim` ones put in at their places.
 template <typename W>
@@ -759,8 +754,7 @@ void write_members(W &w, const Json &v, int depth, const char *nl,
     out.push_back('}');
 }
 
-template <typename W>
-void write_value(W &w, const Json &v, int depth, const char *nl)
+template <typename W> void write_value(W &w, const Json &v, int depth, const char *nl)
 {
     ++w.values;
     auto &out = w.out;
@@ -805,7 +799,8 @@ void write_value(W &w, const Json &v, int depth, const char *nl)
         return;
     case Json::value_t::binary:
         if (!is_held(v))
-            throw JsonError(JsonError::Kind::NotWritable, "binary values cannot be written as JSON");
+            throw JsonError(
+                JsonError::Kind::NotWritable, "binary values cannot be written as JSON");
         write_held(w, held_text(v), depth, nl);
         w.values += (long long)held_values_inside(v) - 1;
         return;
@@ -853,6 +848,25 @@ JsonMember parse_json_member(const QByteArray &utf8, const std::string &key)
     return Parser(utf8).parse_member(key);
 }
 
+namespace {
+
+// The whole document, its members that did not change copied from the file:
+// one way for the write and for its measure, so the two never disagree.
+template <typename W>
+void write_document(W &w, const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf)
+{
+    if (verbatim.empty()) {
+        write_value(w, doc, 0, crlf ? "\r\n" : "\n");
+        return;
+    }
+    if (!doc.is_object())
+        throw JsonError(JsonError::Kind::NotWritable, "only an object takes members");
+    ++w.values;
+    write_members(w, doc, 0, crlf ? "\r\n" : "\n", verbatim);
+}
+
+} // namespace
+
 QByteArray dump_json(const Json &doc, bool crlf, long long *values)
 {
     // Written where it is handed out: a text of a few hundred MB is not
@@ -874,14 +888,7 @@ void dump_json(const Json &doc, const std::vector<VerbatimMember> &verbatim, boo
 {
     Writer w;
     w.sink = &sink;
-    if (verbatim.empty()) {
-        write_value(w, doc, 0, crlf ? "\r\n" : "\n");
-    } else {
-        if (!doc.is_object())
-            throw JsonError(JsonError::Kind::NotWritable, "only an object takes members");
-        ++w.values;
-        write_members(w, doc, 0, crlf ? "\r\n" : "\n", verbatim);
-    }
+    write_document(w, doc, verbatim, crlf);
     w.flush();
     if (values)
         *values = w.values;
@@ -890,9 +897,8 @@ void dump_json(const Json &doc, const std::vector<VerbatimMember> &verbatim, boo
 QByteArray dump_json(const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf)
 {
     QByteArray out;
-    dump_json(doc, verbatim, crlf, [&](std::string_view piece) {
-        out.append(piece.data(), qsizetype(piece.size()));
-    });
+    dump_json(doc, verbatim, crlf,
+        [&](std::string_view piece) { out.append(piece.data(), qsizetype(piece.size())); });
     return out;
 }
 
@@ -1002,14 +1008,7 @@ qint64 dumped_size(
     const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf, long long *values)
 {
     SizeWriter w;
-    if (verbatim.empty()) {
-        write_value(w, doc, 0, crlf ? "\r\n" : "\n");
-    } else {
-        if (!doc.is_object())
-            throw JsonError(JsonError::Kind::NotWritable, "only an object takes members");
-        ++w.values;
-        write_members(w, doc, 0, crlf ? "\r\n" : "\n", verbatim);
-    }
+    write_document(w, doc, verbatim, crlf);
     if (values)
         *values = w.values;
     return w.out.size;

@@ -151,7 +151,8 @@ const char PROXY_FIELD[] = "a proxy's field";
 const char LOGIN_FIELD[] = "an account's user name or password";
 
 // The status texts the program writes of a source: cut, never held.
-const std::initializer_list<const char *> STATUS_FIELDS = { "epg_last_error", "epg_last_update" };
+const std::initializer_list<const char *> STATUS_FIELDS
+    = { "epg_last_error", "epg_last_update", "cache_last_error", "cache_last_update" };
 
 bool is_status_field(const std::string &key)
 {

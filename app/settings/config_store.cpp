@@ -69,8 +69,9 @@ const char *const FAILED_STEPS[] = {
     QT_TRANSLATE_NOOP("ConfigStore", "Could not write: %1"),
     QT_TRANSLATE_NOOP("ConfigStore", "Could not sync: %1"),
     QT_TRANSLATE_NOOP("ConfigStore", "Could not keep the damaged file: %1"),
+    QT_TRANSLATE_NOOP("ConfigStore", "Could not replace the settings file: %1"),
 };
-enum FailedStep { CREATE_FOLDER, CREATE, WRITE, SYNC, KEEP_DAMAGED };
+enum FailedStep { CREATE_FOLDER, CREATE, WRITE, SYNC, KEEP_DAMAGED, REPLACE };
 
 // Throws the step's failure with the system's reason, `err` (errno right
 // after the call that failed), in its words; `fallback` when it left none.
@@ -79,6 +80,18 @@ enum FailedStep { CREATE_FOLDER, CREATE, WRITE, SYNC, KEEP_DAMAGED };
     const QString reason
         = err ? file_error_text(err, path) : QStringLiteral("%1: '%2'").arg(fallback, path);
     throw platform::OSError(QString::fromLatin1(FAILED_STEPS[step]).arg(reason), err);
+}
+
+// The new file put in place of `path`; a refusal names the step and keeps
+// the system's reason in its words.
+void replace_with(const QString &tmp, const QString &path, const platform::OsName &os_name,
+    const platform::ReplaceFn &replace = {})
+{
+    try {
+        platform::atomic_replace(tmp, path, os_name, replace);
+    } catch (const platform::OSError &e) {
+        fail(REPLACE, path, e.errno_value, QString::fromStdString(e.what()));
+    }
 }
 
 void sync_to_disk(QFile &f)
@@ -414,9 +427,7 @@ FileRead read_config_bytes(const QString &path, qint64 max_bytes)
         r.error = QStringLiteral("'%1' is larger than %2 bytes").arg(path).arg(max_bytes);
         break;
     case Outcome::Failed:
-        r.error = QStringLiteral("[Errno %1] %2: '%3'")
-                      .arg(read.error)
-                      .arg(QString::fromLocal8Bit(strerror(read.error)), path);
+        r.error = file_error_text(read.error, path);
         break;
     }
     r.state = FileState::Unreadable;
@@ -606,7 +617,7 @@ void write_through_temp(const QString &tmp, const QString &path, const QByteArra
 {
     try {
         write_new_file(tmp, bytes, modified);
-        platform::atomic_replace(tmp, path, os_name);
+        replace_with(tmp, path, os_name);
     } catch (...) {
         QFile::remove(tmp);
         throw;
@@ -1318,7 +1329,7 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
                     *spare = std::move(merged);
                 continue;
             }
-            platform::atomic_replace(tmp_path, config_path_, options_.os_name, options_.replace);
+            replace_with(tmp_path, config_path_, options_.os_name, options_.replace);
             refused_too_large_ = false;
             in_clear_now = std::move(in_file);
             out.identity = identity;

@@ -5,6 +5,8 @@
 #include "config_secrets.h"
 #include "config_store.h"
 #include "config_values.h"
+#include "failure_text.h"
+#include "file_failure.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,7 +14,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 namespace settings {
 
@@ -96,9 +97,9 @@ Json read_import_file(const QString &path, qint64 max_bytes)
     case Outcome::Ok:
         break;
     case Outcome::Missing:
-        throw TransferError(file_error(QString::fromLocal8Bit(std::strerror(ENOENT)), path));
+        throw TransferError(net::shown_failure(file_error_text(ENOENT, path)));
     case Outcome::Failed:
-        throw TransferError(file_error(QString::fromLocal8Bit(std::strerror(read.error)), path));
+        throw TransferError(net::shown_failure(file_error_text(read.error, path)));
     case Outcome::NotRegular:
         throw TransferError(
             file_error(QCoreApplication::translate("ConfigTransfer", "Not a regular file"), path));

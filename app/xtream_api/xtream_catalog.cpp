@@ -567,7 +567,7 @@ CategoryList filter_categories(const CategoryList &categories, const QString &ne
 {
     CategoryList out;
     for (const XtreamCategory &c : categories)
-        if (c.name.toLower().contains(needle))
+        if (textrules::lower_key(c.name).contains(needle))
             out.append(c);
     return out;
 }

@@ -448,7 +448,8 @@ private slots:
     void status_texts_are_cut_not_held()
     {
         const std::string error = "Failed: " + std::string(60000, 'e');
-        const Json status = { { "epg_last_error", error }, { "epg_last_update", error } };
+        const Json status = { { "epg_last_error", error }, { "epg_last_update", error },
+            { "cache_last_error", error }, { "cache_last_update", error } };
         Json playlist = { { "mode", "url" }, { "value", "http://p/l.m3u" } };
         playlist.update(status);
         Json account = { { "name", "X" }, { "server", "http://s" }, { "username", "u" },
@@ -466,6 +467,8 @@ private slots:
             QCOMPARE(source["epg_last_error"], Json(cut));
             QCOMPARE(source["epg_last_update"], Json(cut));
         }
+        QCOMPARE(s->config()["savedPlaylists"]["P"]["cache_last_error"], Json(cut));
+        QCOMPARE(s->config()["savedPlaylists"]["P"]["cache_last_update"], Json(cut));
         QCOMPARE(s->config()["savedPlaylists"]["P"]["value"], Json("http://p/l.m3u"));
     }
 
@@ -1037,7 +1040,8 @@ private slots:
         QSignalSpy warnings(s.get(), &ConfigStore::saveFailedWarning);
         StdoutCapture out;
         s->update_value("b", 2, true);
-        QVERIFY(out.take().contains("Failed to save config: replace refused"));
+        QVERIFY(out.take().contains(
+            "Failed to save config: Could not replace the settings file: [Errno 5] Input/output error"));
         QCOMPARE(read_all(path()), QByteArray("{\"a\": 1}"));
         QVERIFY(temp_files(dir_).isEmpty());
         QVERIFY(s->dirty_keys().count("b"));
@@ -1348,7 +1352,8 @@ private slots:
         QCOMPARE(warned_on, QThread::currentThread());
         QVERIFY(s->save_error_shown());
         QVERIFY(s->dirty_keys().count("a"));
-        QVERIFY(out.take().contains("Failed to save config: disk full"));
+        QVERIFY(out.take().contains("Failed to save config: Could not replace the settings file: "
+                                    "[Errno 28] No space left on device"));
         QVERIFY(temp_files(dir_).isEmpty());
     }
 

@@ -24,6 +24,7 @@
 #include "config_values.h"
 #include "credential_store.h"
 #include "file_contents.h"
+#include "fsutil.h"
 #include "guide/guide_engine.h"
 #include "mpv_widget.h"
 #include "player_menus.h"
@@ -202,6 +203,25 @@ private slots:
         QCOMPARE(settings::shown_save_failure(failure),
             QString::fromUtf8("Impossible de créer le dossier\u00a0: Ce n'est pas un dossier (")
                 + o.config_dir + ")");
+
+        // The last step, putting the new file in place, names itself too.
+        settings::ConfigStore::Options in_place = o;
+        in_place.config_dir = dir.filePath("in-place");
+        in_place.replace = [](const QString &, const QString &) {
+            throw platform::OSError("replace refused", EACCES);
+        };
+        settings::ConfigStore placed(in_place);
+        placed.load();
+        QSignalSpy refused(&placed, &settings::ConfigStore::saveFailedWarning);
+        placed.update_value("volume", 5, true);
+        QCOMPARE(refused.count(), 1);
+        const QString config = placed.config_path();
+        QCOMPARE(refused.at(0).at(1).toString(),
+            "Could not replace the settings file: [Errno 13] Permission denied: '" + config + "'");
+        QVERIFY(translations::load_translation(qApp, "de"));
+        QCOMPARE(settings::shown_save_failure(refused.at(0).at(1).toString()),
+            "Die Einstellungsdatei konnte nicht ersetzt werden: Zugriff verweigert (" + config
+                + ")");
     }
 
     void choosers_start_in_an_existing_folder()

@@ -337,6 +337,10 @@ void TestXtreamCatalog::display_order_and_search()
     const CategoryList sports { { "1", "Sports" }, { "2", "eSport" }, { "3", "Spor" } };
     QCOMPARE(names(filter_categories(sports, search_needle(" SpOrT "))),
         QStringList({ "Sports", "eSport" }));
+    // A final sigma matches however either side writes it.
+    const CategoryList greek { { "1", "Ελληνικός" }, { "2", "Κύπρος" } };
+    QCOMPARE(names(filter_categories(greek, search_needle("ΕΛΛΗΝΙΚΌΣ"))),
+        QStringList({ "Ελληνικός" }));
 
     const ItemList items = parse_items(parse(R"([
         {"stream_id": 123, "name": "Zed"}, {"stream_id": 5, "name": "Alpha 123"},
