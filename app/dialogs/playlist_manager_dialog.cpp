@@ -752,7 +752,7 @@ void PlaylistManagerDialog::remove_xtream_account()
     store_.update_value("xtreamAccounts", kept);
     // Nothing of it stays to be opened, saved or played again.
     if (hooks_.close_removed_account)
-        hooks_.close_removed_account(name);
+        hooks_.close_removed_account(name, removed);
     if (!settings::forget_removed_account(store_, name, removed).empty() && hooks_.account_removed)
         hooks_.account_removed();
     load_xtream_accounts();

@@ -73,8 +73,10 @@ public:
         // A removed account's copies and addresses left the lists the window
         // plays from.
         std::function<void()> account_removed;
-        // A removed account that is the open one is closed.
-        std::function<void(const QString &name)> close_removed_account;
+        // A removed account that is the open one is closed; `removed` holds
+        // its records as they were.
+        std::function<void(const QString &name, const settings::Json &removed)>
+            close_removed_account;
         // The open playlist's key, a download of a saved playlist's copy, the
         // age of a cached copy, and emptying the list when the open one goes.
         std::function<QString()> current_key;

@@ -877,6 +877,13 @@ void MultiviewController::pick_channel_for_cell(int cell_index)
 
 // ---- Saved state and restore ---------------------------------------------------------------
 
+void MultiviewController::forget_accounts(const settings::Json &removed)
+{
+    if (removed.is_array())
+        for (const settings::Json &record : removed)
+            removed_accounts_.push_back(record);
+}
+
 void MultiviewController::store_state()
 {
     if (!grid_view || !active)
@@ -891,8 +898,14 @@ void MultiviewController::store_state()
         debug_print(QStringLiteral("[MultiView] No streams to save"));
         return;
     }
-    store_->update_value(
-        "lastMultiView", multiview::state_to_json(state, hooks_.xtream_accounts()));
+    // A removed account's password never reaches the file: its cells are
+    // marked with its name, which no saved account answers any more.
+    settings::Json accounts = hooks_.xtream_accounts();
+    if (!accounts.is_array())
+        accounts = settings::Json::array();
+    for (const settings::Json &gone : removed_accounts_)
+        accounts.push_back(gone);
+    store_->update_value("lastMultiView", multiview::state_to_json(state, accounts));
     store_->save();
     debug_print(QStringLiteral("[MultiView] Saved state: layout=") + state.layout_id
         + QStringLiteral(", ") + QString::number(with_url) + QStringLiteral(" streams"));

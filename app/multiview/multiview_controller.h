@@ -180,6 +180,9 @@ public:
     std::optional<int> cell_at_pos(const QPoint &global_pos) const;
     void restore_state(const MultiViewState &state);
     void restore_last();
+    // Accounts removed while their streams may still be in the grid: their
+    // addresses are saved under their names, which no longer refill.
+    void forget_accounts(const settings::Json &removed);
     // The play roads while the grid is open: the stream goes to the active
     // cell; false when multi-view is closed.
     bool play_in_active_cell(const QString &url, const QString &name);
@@ -192,6 +195,7 @@ private:
     overlay::OverlayController *overlay_ = nullptr;
     network::NetworkController *network_ = nullptr;
     MultiviewHooks hooks_;
+    settings::Json removed_accounts_ = settings::Json::array();
 };
 
 } // namespace multiview

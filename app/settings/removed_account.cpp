@@ -27,6 +27,10 @@ std::set<std::string> forget_removed_account(
             if (get_text(store.config(), keys::LAST_PLAYLIST_TYPE) == QLatin1String("xtream")) {
                 part[keys::LAST_PLAYLIST_TYPE] = "playlist";
                 changed.insert(keys::LAST_PLAYLIST_TYPE);
+                // An address left from before the account was opened is no
+                // last source either.
+                part[keys::LAST_PLAYLIST_URL] = "";
+                changed.insert(keys::LAST_PLAYLIST_URL);
             }
         }
         if (Json *list = part.contains(keys::WATCH_LATER) ? &part[keys::WATCH_LATER] : nullptr;

@@ -354,8 +354,7 @@ bool SourcesController::step_waits_for_store(const StartupStep &step)
             "[STARTUP] The credential store has not answered yet; the replay runs when it does"));
     step_wait_logged_ = true;
     step_wait_ = connect(&store_, &settings::ConfigStore::secretsAnswered, this, [this] {
-        // The user opened something meanwhile: that stays.
-        if (!current.source.isEmpty() || (hooks_.account_name && hooks_.account_name())) {
+        if (user_opened_something()) {
             stop_step_wait();
             release_store_failure(false);
             return;
@@ -365,6 +364,14 @@ bool SourcesController::step_waits_for_store(const StartupStep &step)
         run_startup_action();
     });
     return true;
+}
+
+// What the user opened while the replay waited stays: a source, an account,
+// a stream or a grid.
+bool SourcesController::user_opened_something() const
+{
+    return !current.source.isEmpty() || (hooks_.account_name && hooks_.account_name())
+        || (hooks_.watching && hooks_.watching());
 }
 
 void SourcesController::stop_step_wait()
@@ -456,8 +463,7 @@ void SourcesController::open_account_when_password_comes()
     // The password comes from the credential store, or from the user: an
     // edit of the account in Manage Playlists is a change of the settings.
     auto retry = [this] {
-        // The user opened something meanwhile: that stays.
-        if (!current.source.isEmpty() || (hooks_.account_name && hooks_.account_name())) {
+        if (user_opened_something()) {
             stop_account_wait();
             release_store_failure(false);
             return;

@@ -81,6 +81,8 @@ public:
         std::function<void()> restore_multiview;
         // The saved accounts the last grid's streams take their login from.
         std::function<QStringList()> last_grid_accounts;
+        // Whether something plays, alone or in the multi-view grid.
+        std::function<bool()> watching;
         // The credential store's failure notice waits while the replay may
         // tell it in its own words; released with whether it did.
         std::function<void()> hold_store_failure;
@@ -147,6 +149,7 @@ private:
     // not answered about yet; once it has, the step runs and what is still
     // missing is told in one box, naming the accounts and why.
     bool step_waits_for_store(const StartupStep &step);
+    bool user_opened_something() const;
     void stop_step_wait();
     void tell_grid_passwords_missing();
     // Once the store's answer is known and holds no password, the user is

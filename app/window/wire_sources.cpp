@@ -143,6 +143,7 @@ void MainWindow::_wire_sources()
         const settings::Json *grid = settings::find_value(_config_store->config(), "lastMultiView");
         return grid ? multiview::marked_accounts(*grid) : QStringList();
     };
+    hooks.watching = [this] { return _recorder->is_playback_active() || _multiview->active; };
     hooks.hold_store_failure = [this] { _config->hold_store_failure(); };
     hooks.release_store_failure = [this](bool told) { _config->release_store_failure(told); };
     hooks.prune_guide_cache = &guide::_prune_epg_cache;
@@ -170,8 +171,10 @@ void MainWindow::_wire_sources()
             _take_stored_user_lists();
     };
     manager.account_removed = [this] { _take_stored_user_lists(); };
-    manager.close_removed_account
-        = [this](const QString &name) { _sources->close_removed_account(name); };
+    manager.close_removed_account = [this](const QString &name, const settings::Json &removed) {
+        _sources->close_removed_account(name);
+        _multiview->forget_accounts(removed);
+    };
     manager.current_key = [this] { return _sources->current.key; };
     manager.refresh_playlist = [this](const QString &url, const QString &name) {
         _sources->loader()->_start_playlist_refresh(url, name, false);

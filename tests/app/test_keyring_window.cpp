@@ -468,7 +468,10 @@ private slots:
         QVERIFY(keyring.write_secret(home_entry, "alice pw").ok());
         QVERIFY(keyring.write_secret(kept_entry, "bob pw").ok());
         const QString favourite = server + "/live/alice/***/7.ts";
-        QVERIFY(home.write_settings("{\"lastPlaylistType\": \"xtream\", \"lastXtreamAccount\": "
+        // The address of a playlist opened before the account is no last
+        // source after the removal either.
+        QVERIFY(home.write_settings("{\"lastPlaylistType\": \"xtream\", \"lastPlaylistURL\": "
+                                    "\"http://127.0.0.1:1/before.m3u\", \"lastXtreamAccount\": "
             + account_json("Home", server, "alice") + ", \"xtreamAccounts\": ["
             + account_json("Home", server, "alice") + ", " + account_json("Kept", server, "bob")
             + "], \"favorites\": [{\"url\": \"" + favourite.toUtf8()
@@ -505,6 +508,7 @@ private slots:
             const settings::Json doc = read_settings(path);
             QCOMPARE(doc["lastXtreamAccount"], settings::Json::object());
             QCOMPARE(doc["lastPlaylistType"], settings::Json("playlist"));
+            QCOMPARE(doc["lastPlaylistURL"], settings::Json(""));
             QVERIFY(!doc["watchLater"][0].contains("account"));
             QCOMPARE(doc["favorites"][0]["url"], settings::Json(favourite.toStdString()));
             window.close();
@@ -515,6 +519,7 @@ private slots:
             again._sources->schedule_startup_action();
             QTRY_VERIFY_WITH_TIMEOUT(again._sources->startup_replayed(), LIMIT_MS);
             QVERIFY(!again._channel_list->state().xtream_mode);
+            QVERIFY(again._sources->current.source.isEmpty());
             QTRY_COMPARE_WITH_TIMEOUT(
                 again._xtream_controller->saved_accounts().size(), 1u, LIMIT_MS);
             QCOMPARE(again._xtream_controller->saved_accounts()[0]["name"], settings::Json("Kept"));

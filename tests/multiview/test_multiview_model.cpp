@@ -226,6 +226,17 @@ private slots:
         QCOMPARE(back->streams[0].url, live);
         QCOMPARE(back->streams[1].url, picked);
         QCOMPARE(back->streams[2].url, live);
+
+        // The grid saved after the account was removed (the controller adds
+        // the removed records to the saved ones): its name stands for the
+        // password, which no saved account refills.
+        Json with_removed = Json::array();
+        for (const Json &gone : accounts)
+            with_removed.push_back(gone);
+        const Json after = multiview::state_to_json(state, with_removed);
+        QVERIFY2(after.dump().find("Pw") == std::string::npos, after.dump().c_str());
+        const auto gone = multiview::read_state(after, Json::array());
+        QVERIFY(!gone || gone->streams.isEmpty() || gone->streams[0].url.isEmpty());
     }
 
     void picker_address_keeps_its_shape()

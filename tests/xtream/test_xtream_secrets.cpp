@@ -432,12 +432,13 @@ void TestXtreamSecrets::removed_account_leaves_nothing_to_bring_it_back()
     const std::set<std::string> changed = settings::forget_removed_account(
         *st, QStringLiteral("A"), Json::array({ account("A", "pwA") }));
     QCOMPARE(changed,
-        std::set<std::string>({ "lastXtreamAccount", "lastPlaylistType", "watchLater",
-            "recentChannels", "lastChannel", "favorites" }));
+        std::set<std::string>({ "lastXtreamAccount", "lastPlaylistType", "lastPlaylistURL",
+            "watchLater", "recentChannels", "lastChannel", "favorites" }));
     const Json &doc = st->config();
     QCOMPARE(doc["lastXtreamAccount"], Json::object());
     // The next start opens no source.
     QCOMPARE(doc["lastPlaylistType"], "playlist");
+    QCOMPARE(doc["lastPlaylistURL"], "");
     QVERIFY(!doc["watchLater"][0].contains("account"));
     QCOMPARE(doc["watchLater"][1]["account"]["password"], "pwB");
     QCOMPARE(doc["recentChannels"][0]["epg_ctx"]["account"], Json());
