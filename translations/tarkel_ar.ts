@@ -3323,6 +3323,54 @@ Right-click to change</source>
         <source>text or markup too long (over 16 MB in one piece)</source>
         <translation>نص أو ترميز طويل جدًا (أكثر من 16 ميغابايت في قطعة واحدة)</translation>
     </message>
+    <message>
+        <source>Bad Request</source>
+        <translation>طلب غير صالح</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>غير مصرّح</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>محظور</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>غير موجود</translation>
+    </message>
+    <message>
+        <source>Method Not Allowed</source>
+        <translation>الطريقة غير مسموح بها</translation>
+    </message>
+    <message>
+        <source>Request Timeout</source>
+        <translation>انتهت مهلة الطلب</translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation>لم يعد موجودًا</translation>
+    </message>
+    <message>
+        <source>Too Many Requests</source>
+        <translation>طلبات كثيرة جدًا</translation>
+    </message>
+    <message>
+        <source>Internal Server Error</source>
+        <translation>خطأ داخلي في الخادم</translation>
+    </message>
+    <message>
+        <source>Bad Gateway</source>
+        <translation>بوابة غير صالحة</translation>
+    </message>
+    <message>
+        <source>Service Unavailable</source>
+        <translation>الخدمة غير متاحة</translation>
+    </message>
+    <message>
+        <source>Gateway Timeout</source>
+        <translation>انتهت مهلة البوابة</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

@@ -3323,6 +3323,54 @@ Clic droit pour changer</translation>
         <source>text or markup too long (over 16 MB in one piece)</source>
         <translation>texte ou balisage trop long (plus de 16 Mo d&apos;un seul tenant)</translation>
     </message>
+    <message>
+        <source>Bad Request</source>
+        <translation>Requête incorrecte</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>Non autorisé</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>Interdit</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Method Not Allowed</source>
+        <translation>Méthode non autorisée</translation>
+    </message>
+    <message>
+        <source>Request Timeout</source>
+        <translation>Délai de requête dépassé</translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation>N&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>Too Many Requests</source>
+        <translation>Trop de requêtes</translation>
+    </message>
+    <message>
+        <source>Internal Server Error</source>
+        <translation>Erreur interne du serveur</translation>
+    </message>
+    <message>
+        <source>Bad Gateway</source>
+        <translation>Passerelle incorrecte</translation>
+    </message>
+    <message>
+        <source>Service Unavailable</source>
+        <translation>Service indisponible</translation>
+    </message>
+    <message>
+        <source>Gateway Timeout</source>
+        <translation>Délai de passerelle dépassé</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

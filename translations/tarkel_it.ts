@@ -3323,6 +3323,54 @@ Clic destro per cambiarlo</translation>
         <source>text or markup too long (over 16 MB in one piece)</source>
         <translation>testo o markup troppo lungo (oltre 16 MB in un solo pezzo)</translation>
     </message>
+    <message>
+        <source>Bad Request</source>
+        <translation>Richiesta non valida</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>Non autorizzato</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>Vietato</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <source>Method Not Allowed</source>
+        <translation>Metodo non consentito</translation>
+    </message>
+    <message>
+        <source>Request Timeout</source>
+        <translation>Tempo della richiesta scaduto</translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation>Non più disponibile</translation>
+    </message>
+    <message>
+        <source>Too Many Requests</source>
+        <translation>Troppe richieste</translation>
+    </message>
+    <message>
+        <source>Internal Server Error</source>
+        <translation>Errore interno del server</translation>
+    </message>
+    <message>
+        <source>Bad Gateway</source>
+        <translation>Gateway non valido</translation>
+    </message>
+    <message>
+        <source>Service Unavailable</source>
+        <translation>Servizio non disponibile</translation>
+    </message>
+    <message>
+        <source>Gateway Timeout</source>
+        <translation>Tempo del gateway scaduto</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

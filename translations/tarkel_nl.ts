@@ -3323,6 +3323,54 @@ Klik met rechts om te wijzigen</translation>
         <source>text or markup too long (over 16 MB in one piece)</source>
         <translation>tekst of opmaak te lang (meer dan 16 MB in één stuk)</translation>
     </message>
+    <message>
+        <source>Bad Request</source>
+        <translation>Ongeldig verzoek</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>Niet geautoriseerd</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>Verboden</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Niet gevonden</translation>
+    </message>
+    <message>
+        <source>Method Not Allowed</source>
+        <translation>Methode niet toegestaan</translation>
+    </message>
+    <message>
+        <source>Request Timeout</source>
+        <translation>Time-out van verzoek</translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation>Niet meer beschikbaar</translation>
+    </message>
+    <message>
+        <source>Too Many Requests</source>
+        <translation>Te veel verzoeken</translation>
+    </message>
+    <message>
+        <source>Internal Server Error</source>
+        <translation>Interne serverfout</translation>
+    </message>
+    <message>
+        <source>Bad Gateway</source>
+        <translation>Ongeldige gateway</translation>
+    </message>
+    <message>
+        <source>Service Unavailable</source>
+        <translation>Dienst niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Gateway Timeout</source>
+        <translation>Time-out van gateway</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

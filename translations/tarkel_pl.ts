@@ -3323,6 +3323,54 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
         <source>text or markup too long (over 16 MB in one piece)</source>
         <translation>tekst lub znaczniki zbyt długie (ponad 16 MB w jednym kawałku)</translation>
     </message>
+    <message>
+        <source>Bad Request</source>
+        <translation>Nieprawidłowe żądanie</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>Brak autoryzacji</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>Zabronione</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Nie znaleziono</translation>
+    </message>
+    <message>
+        <source>Method Not Allowed</source>
+        <translation>Niedozwolona metoda</translation>
+    </message>
+    <message>
+        <source>Request Timeout</source>
+        <translation>Przekroczono czas żądania</translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation>Już nie istnieje</translation>
+    </message>
+    <message>
+        <source>Too Many Requests</source>
+        <translation>Zbyt wiele żądań</translation>
+    </message>
+    <message>
+        <source>Internal Server Error</source>
+        <translation>Wewnętrzny błąd serwera</translation>
+    </message>
+    <message>
+        <source>Bad Gateway</source>
+        <translation>Nieprawidłowa brama</translation>
+    </message>
+    <message>
+        <source>Service Unavailable</source>
+        <translation>Usługa niedostępna</translation>
+    </message>
+    <message>
+        <source>Gateway Timeout</source>
+        <translation>Przekroczono czas bramy</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

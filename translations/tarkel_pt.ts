@@ -3323,6 +3323,54 @@ Clique com o botão direito para mudar</translation>
         <source>text or markup too long (over 16 MB in one piece)</source>
         <translation>texto ou marcação demasiado longo (mais de 16 MB numa só parte)</translation>
     </message>
+    <message>
+        <source>Bad Request</source>
+        <translation>Pedido inválido</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>Não autorizado</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>Proibido</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Não encontrado</translation>
+    </message>
+    <message>
+        <source>Method Not Allowed</source>
+        <translation>Método não permitido</translation>
+    </message>
+    <message>
+        <source>Request Timeout</source>
+        <translation>Tempo do pedido esgotado</translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation>Já não existe</translation>
+    </message>
+    <message>
+        <source>Too Many Requests</source>
+        <translation>Demasiados pedidos</translation>
+    </message>
+    <message>
+        <source>Internal Server Error</source>
+        <translation>Erro interno do servidor</translation>
+    </message>
+    <message>
+        <source>Bad Gateway</source>
+        <translation>Gateway inválido</translation>
+    </message>
+    <message>
+        <source>Service Unavailable</source>
+        <translation>Serviço indisponível</translation>
+    </message>
+    <message>
+        <source>Gateway Timeout</source>
+        <translation>Tempo do gateway esgotado</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

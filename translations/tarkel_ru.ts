@@ -3323,6 +3323,54 @@ Right-click to change</source>
         <source>text or markup too long (over 16 MB in one piece)</source>
         <translation>текст или разметка слишком длинные (более 16 МБ одним куском)</translation>
     </message>
+    <message>
+        <source>Bad Request</source>
+        <translation>Неверный запрос</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>Не авторизован</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>Запрещено</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Не найдено</translation>
+    </message>
+    <message>
+        <source>Method Not Allowed</source>
+        <translation>Метод не разрешён</translation>
+    </message>
+    <message>
+        <source>Request Timeout</source>
+        <translation>Истекло время запроса</translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation>Больше не существует</translation>
+    </message>
+    <message>
+        <source>Too Many Requests</source>
+        <translation>Слишком много запросов</translation>
+    </message>
+    <message>
+        <source>Internal Server Error</source>
+        <translation>Внутренняя ошибка сервера</translation>
+    </message>
+    <message>
+        <source>Bad Gateway</source>
+        <translation>Неверный шлюз</translation>
+    </message>
+    <message>
+        <source>Service Unavailable</source>
+        <translation>Сервис недоступен</translation>
+    </message>
+    <message>
+        <source>Gateway Timeout</source>
+        <translation>Истекло время ожидания шлюза</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

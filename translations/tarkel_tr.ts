@@ -3323,6 +3323,54 @@ Değiştirmek için sağ tıklayın</translation>
         <source>text or markup too long (over 16 MB in one piece)</source>
         <translation>metin veya işaretleme çok uzun (tek parçada 16 MB&apos;tan fazla)</translation>
     </message>
+    <message>
+        <source>Bad Request</source>
+        <translation>Hatalı istek</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>Yetkisiz</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>Yasak</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Bulunamadı</translation>
+    </message>
+    <message>
+        <source>Method Not Allowed</source>
+        <translation>Yönteme izin verilmiyor</translation>
+    </message>
+    <message>
+        <source>Request Timeout</source>
+        <translation>İstek zaman aşımı</translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation>Artık mevcut değil</translation>
+    </message>
+    <message>
+        <source>Too Many Requests</source>
+        <translation>Çok fazla istek</translation>
+    </message>
+    <message>
+        <source>Internal Server Error</source>
+        <translation>Sunucu iç hatası</translation>
+    </message>
+    <message>
+        <source>Bad Gateway</source>
+        <translation>Hatalı ağ geçidi</translation>
+    </message>
+    <message>
+        <source>Service Unavailable</source>
+        <translation>Hizmet kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>Gateway Timeout</source>
+        <translation>Ağ geçidi zaman aşımı</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

@@ -3323,6 +3323,54 @@ Right-click to change</source>
         <source>text or markup too long (over 16 MB in one piece)</source>
         <translation>文本或标记过长（单段超过 16 MB）</translation>
     </message>
+    <message>
+        <source>Bad Request</source>
+        <translation>错误的请求</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>未授权</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>禁止访问</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>Method Not Allowed</source>
+        <translation>不允许的方法</translation>
+    </message>
+    <message>
+        <source>Request Timeout</source>
+        <translation>请求超时</translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation>已不存在</translation>
+    </message>
+    <message>
+        <source>Too Many Requests</source>
+        <translation>请求过多</translation>
+    </message>
+    <message>
+        <source>Internal Server Error</source>
+        <translation>服务器内部错误</translation>
+    </message>
+    <message>
+        <source>Bad Gateway</source>
+        <translation>错误的网关</translation>
+    </message>
+    <message>
+        <source>Service Unavailable</source>
+        <translation>服务不可用</translation>
+    </message>
+    <message>
+        <source>Gateway Timeout</source>
+        <translation>网关超时</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

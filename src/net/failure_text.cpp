@@ -18,7 +18,8 @@ namespace {
 // phrases are translated, 'e' the system's reason for a file failure
 // (translated when it is one of the common ones), 'x' the guide reader's
 // words, whose commonest phrases are translated, 'f' a failure text of its
-// own, shown as shown_failure shows it, 'u' an address.
+// own, shown as shown_failure shows it, 'r' a server's reason phrase
+// (translated when it is a standard one), 'u' an address.
 struct FailureForm
 {
     const char *text; // the English form, as the failure is written
@@ -32,8 +33,8 @@ struct FailureForm
 
 // Most specific first: the last one takes any detail before " for url: ".
 const FailureForm FORMS[] = {
-    { QT_TRANSLATE_NOOP("net", "%1 Client Error: %2 for url: %3"), "nku" },
-    { QT_TRANSLATE_NOOP("net", "%1 Server Error: %2 for url: %3"), "nku" },
+    { QT_TRANSLATE_NOOP("net", "%1 Client Error: %2 for url: %3"), "nru" },
+    { QT_TRANSLATE_NOOP("net", "%1 Server Error: %2 for url: %3"), "nru" },
     { QT_TRANSLATE_NOOP("net", "The proxy refused the tunnel: %1 for url: %2"), "ku" },
     { QT_TRANSLATE_NOOP("net", "Connection to %1 timed out. (connect timeout=%2) for url: %3"),
         "kku" },
@@ -150,6 +151,23 @@ const char *const SYSTEM_REASONS[] = {
     QT_TRANSLATE_NOOP("net", "Device or resource busy"),
 };
 
+// The standard reason phrases servers send with the commonest refusals; any
+// other phrase is the server's own and stays as it came.
+const char *const HTTP_REASONS[] = {
+    QT_TRANSLATE_NOOP("net", "Bad Request"),
+    QT_TRANSLATE_NOOP("net", "Unauthorized"),
+    QT_TRANSLATE_NOOP("net", "Forbidden"),
+    QT_TRANSLATE_NOOP("net", "Not Found"),
+    QT_TRANSLATE_NOOP("net", "Method Not Allowed"),
+    QT_TRANSLATE_NOOP("net", "Request Timeout"),
+    QT_TRANSLATE_NOOP("net", "Gone"),
+    QT_TRANSLATE_NOOP("net", "Too Many Requests"),
+    QT_TRANSLATE_NOOP("net", "Internal Server Error"),
+    QT_TRANSLATE_NOOP("net", "Bad Gateway"),
+    QT_TRANSLATE_NOOP("net", "Service Unavailable"),
+    QT_TRANSLATE_NOOP("net", "Gateway Timeout"),
+};
+
 QLocale figure_locale = QLocale::c();
 
 // A form's pattern, in two kinds: the first takes an 'e' only where it is
@@ -229,12 +247,17 @@ template <size_t N> QString translated_phrases(QString text, const char *const (
     return text;
 }
 
+template <size_t N> QString translated_whole(const QString &text, const char *const (&known)[N])
+{
+    for (const char *phrase : known)
+        if (text == QLatin1String(phrase))
+            return QCoreApplication::translate("net", phrase);
+    return text;
+}
+
 QString translated_reason(const QString &reason)
 {
-    for (const char *known : SYSTEM_REASONS)
-        if (reason == QLatin1String(known))
-            return QCoreApplication::translate("net", known);
-    return reason;
+    return translated_whole(reason, SYSTEM_REASONS);
 }
 
 // A figure in the language's grouping; digits that are no plain whole number
@@ -259,6 +282,8 @@ QString shown_value(char role, const QString &value)
         return shown_failure(value);
     case 'e':
         return translated_reason(value);
+    case 'r':
+        return translated_whole(value, HTTP_REASONS);
     case 'n':
         return grouped(value);
     default:

@@ -140,8 +140,18 @@ void TestCatalogueLookup::texts_reach_the_user_translated()
                     "Failed:\n500 Server Error: Internal Server Error for url: http://h/x?a=1 "
                     "\u2014 Down: The panel database is not reachable."));
             },
-            QStringLiteral("Failed:\n500 Serverfehler: Internal Server Error für URL: "
+            QStringLiteral("Failed:\n500 Serverfehler: Interner Serverfehler für URL: "
                            "http://h/x?a=1 \u2014 Down: The panel database is not reachable.") },
+        { "net: a standard reason phrase, a server's own one",
+            [] {
+                return net::shown_failure(
+                           QStringLiteral("404 Client Error: Not Found for url: http://h/x"))
+                    + QLatin1Char('|')
+                    + net::shown_failure(
+                        QStringLiteral("403 Client Error: Account Expired for url: http://h/x"));
+            },
+            QStringLiteral("404 Client-Fehler: Nicht gefunden für URL: http://h/x|"
+                           "403 Client-Fehler: Account Expired für URL: http://h/x") },
         { "net: broken connection with libcurl's words",
             [] {
                 return net::shown_failure(QStringLiteral(
