@@ -405,12 +405,11 @@ void SourcesController::release_store_failure(bool told)
 
 void SourcesController::ask_password_once_known(const Json &account)
 {
-    using A = settings::CachedCredentialStore::Answer;
     if (password_asked_)
         return;
-    const A answer = store_.password_answer(account);
+    const Answer answer = store_.password_answer(account);
     // A keyring asking its user to unlock it answers when the user is done.
-    if (answer.kind == A::Waiting || answer.kind == A::Held)
+    if (still_coming(answer))
         return;
     password_asked_ = true;
     // After a box the user is reading, not over it.
@@ -419,13 +418,12 @@ void SourcesController::ask_password_once_known(const Json &account)
 
 void SourcesController::ask_password(const Json &account)
 {
-    using A = settings::CachedCredentialStore::Answer;
     // Opened meanwhile, or the password came after all.
     if (!account_wait_) {
         release_store_failure(false);
         return;
     }
-    const A answer = store_.password_answer(account);
+    const Answer answer = store_.password_answer(account);
     QString name = settings::get_text(account, "name");
     if (name.isEmpty())
         name = settings::get_text(account, "server");
@@ -437,7 +435,7 @@ void SourcesController::ask_password(const Json &account)
     const QString password = textrules::strip(Prompts::current().get_password(
         window_, QCoreApplication::translate("MainWindow", "Password Needed"), text, &ok));
     // The store's failure was told here in its own words.
-    release_store_failure(answer.kind == A::NoStore || answer.kind == A::Failed);
+    release_store_failure(tells_store_failure(answer));
     if (!ok || password.isEmpty() || !account_wait_) {
         platform::debug_print(QStringLiteral(
             "[STARTUP] No password given; the account opens once it is entered with Edit"));
