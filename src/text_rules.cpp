@@ -281,6 +281,29 @@ QString fixed(double v, int decimals)
     return QString::fromLatin1(buf.data());
 }
 
+namespace {
+
+// The ASCII digits of `plain` in the digits of the language whose zero is
+// `zero`: they follow it in one block.
+QString local_digits(const QString &plain, const QString &zero)
+{
+    if (zero == QLatin1String("0"))
+        return plain;
+    const char32_t base = char32_t(QStringView(zero).toUcs4().value(0));
+    QString out;
+    for (const QChar c : plain) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            const char32_t cp = base + char32_t(c.unicode() - '0');
+            out += QString::fromUcs4(&cp, 1);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 QString group_digits(long long n, const QLocale &locale)
 {
     // Grouped by threes by hand: Qt's locales leave four-digit figures (and,
@@ -297,18 +320,80 @@ QString group_digits(long long n, const QLocale &locale)
     for (qsizetype i = 0; i < plain.size(); ++i) {
         if (i > 0 && (plain.size() - i) % 3 == 0)
             out += separator;
-        const int digit = plain.at(i).unicode() - '0';
-        if (zero == QLatin1String("0")) {
-            out += plain.at(i);
-        } else {
-            // The language's own digits follow its zero in one block.
-            const char32_t cp = char32_t(QStringView(zero).toUcs4().value(0)) + char32_t(digit);
-            out += QString::fromUcs4(&cp, 1);
-        }
+        out += local_digits(plain.mid(i, 1), zero);
     }
     if (n < 0)
         out.prepend(c ? QStringLiteral("-") : locale.negativeSign());
     return out;
+}
+
+QString local_fixed(double v, int decimals, const QLocale &locale)
+{
+    const QString plain = fixed(v, decimals);
+    if (locale.language() == QLocale::C)
+        return plain;
+    QString out = local_digits(plain, locale.zeroDigit());
+    out.replace(QLatin1Char('.'), locale.decimalPoint());
+    if (out.startsWith(QLatin1Char('-')))
+        out.replace(0, 1, locale.negativeSign());
+    return out;
+}
+
+QString labelled(const QString &label, const QString &value, const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::French:
+        return label + QStringLiteral("\u00a0: ") + value;
+    case QLocale::Chinese:
+        return label + QStringLiteral("\uff1a") + value;
+    default:
+        return label + QStringLiteral(": ") + value;
+    }
+}
+
+QString quote_name(const QString &name, const QLocale &locale)
+{
+    // The marks the catalogues quote names in within their sentences, so
+    // that a name set in by the code reads as one set in by a translator.
+    const auto in = [&name](const char16_t *open, const char16_t *close) {
+        return QString::fromUtf16(open) + name + QString::fromUtf16(close);
+    };
+    switch (locale.language()) {
+    case QLocale::C:
+    case QLocale::English:
+        return in(u"'", u"'");
+    case QLocale::French:
+        return in(u"\u00ab\u00a0", u"\u00a0\u00bb");
+    case QLocale::German:
+        return in(u"\u201e", u"\u201c");
+    case QLocale::Polish:
+        return in(u"\u201e", u"\u201d");
+    case QLocale::Dutch:
+        return in(u"\u2018", u"\u2019");
+    case QLocale::Turkish:
+    case QLocale::Chinese:
+        return in(u"\u201c", u"\u201d");
+    case QLocale::Spanish:
+    case QLocale::Italian:
+    case QLocale::Portuguese:
+    case QLocale::Russian:
+    case QLocale::Arabic:
+        return in(u"\u00ab", u"\u00bb");
+    default:
+        return locale.quoteString(name);
+    }
+}
+
+QString quoted_names(const QStringList &names, const QLocale &locale)
+{
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted << quote_name(name, locale);
+    // The C locale lists with commas alone; English says "and".
+    const QLocale lister = locale.language() == QLocale::C
+        ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+        : locale;
+    return lister.createSeparatedList(quoted);
 }
 
 QString lower_key(const QString &s)

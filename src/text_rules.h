@@ -64,6 +64,22 @@ QString fixed(double v, int decimals);
 // its group separator ("2.000.000" in German, "1\u00a0000" in Polish); the C
 // locale, which groups nothing, groups with "," as English does.
 QString group_digits(long long n, const QLocale &locale);
+// fixed() in `locale`'s digits and decimal sign ("1,78" in French); the C
+// locale writes it as fixed() does.
+QString local_fixed(double v, int decimals, const QLocale &locale);
+
+// "label: value" as `locale`'s language sets a label before its value: with
+// a no-break space before the colon in French, the full-width colon in
+// Chinese, ": " elsewhere. With no value it is the label and its colon with
+// what follows them, for a value set after it (in markup, the part in bold).
+QString labelled(const QString &label, const QString &value, const QLocale &locale);
+// A name or a path in `locale`'s quotation marks ("« x »" in French,
+// "„x“" in German); in the C locale the single quotes the
+// English texts set a path in.
+QString quote_name(const QString &name, const QLocale &locale);
+// Names each quoted so, listed as the language lists them ("'A', 'B' and
+// 'C'"; "„A“ und „B“").
+QString quoted_names(const QStringList &names, const QLocale &locale);
 
 // int(text) for a setting value given as text: optional blanks, optional sign,
 // decimal digits (Unicode digits too) with single underscores between them.

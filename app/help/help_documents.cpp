@@ -1,6 +1,7 @@
 #include "help_documents.h"
 
 #include "menu_rules.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 
@@ -69,8 +70,8 @@ QString item_html(const Item &item)
     QString label = tr_esc(item.label);
     if (item.place)
         label += QStringLiteral(" &rarr; ") + tr_esc(item.place);
-    return QStringLiteral("<li><b>") + label + QStringLiteral(":</b> ") + tr_esc(item.text)
-        + QStringLiteral("</li>");
+    return QStringLiteral("<li><b>") + translations::labelled(label) + QStringLiteral("</b>")
+        + tr_esc(item.text) + QStringLiteral("</li>");
 }
 
 QString table_html(const Block &block)

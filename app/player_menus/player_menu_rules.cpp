@@ -272,7 +272,7 @@ QString fmt_bitrate(const QVariant &value)
     const double kbps = *bits / 1000.0;
     if (kbps >= 1000.0)
         return tr("%1 Mbps").arg(translations::local_fixed(kbps / 1000.0, 2));
-    return tr("%1 kbps").arg(textrules::fixed(kbps, 0));
+    return tr("%1 kbps").arg(translations::local_fixed(kbps, 0));
 }
 
 QString fmt_aspect(const QVariant &value, const QVariant &width, const QVariant &height)
@@ -284,7 +284,7 @@ QString fmt_aspect(const QVariant &value, const QVariant &width, const QVariant 
         val = (w && h && *h != 0.0) ? QVariant(*w / *h) : QVariant();
     }
     if (const auto number = to_float(val))
-        return textrules::fixed(*number, 2);
+        return translations::local_fixed(*number, 2);
     return present(val) ? text_of(val) : tr("N/A");
 }
 
@@ -453,8 +453,8 @@ QString build_report_html(bool has_player, const std::optional<QString> &address
             = present(value) || is_number(value) || value.typeId() == QMetaType::Bool
             ? text_of(value)
             : na;
-        html += QStringLiteral("<b>") + label + QStringLiteral(":</b> ") + shown.toHtmlEscaped()
-            + QStringLiteral("<br>");
+        html += QStringLiteral("<b>") + translations::labelled(label) + QStringLiteral("</b>")
+            + shown.toHtmlEscaped() + QStringLiteral("<br>");
     };
     const auto sub_heading = [&html](const QString &title) {
         html += QStringLiteral("<u>") + title + QStringLiteral("</u><br>");

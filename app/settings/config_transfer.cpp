@@ -7,6 +7,7 @@
 #include "config_values.h"
 #include "failure_text.h"
 #include "file_failure.h"
+#include "text_rules.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -45,7 +46,9 @@ QString wrong_kind_text(const KeyInfo &key)
 
 QString file_error(const QString &reason, const QString &path)
 {
-    return QStringLiteral("%1: '%2'").arg(reason, path);
+    // In the interface language's punctuation; this layer sees no interface.
+    const QLocale locale = net::figure_locale();
+    return textrules::labelled(reason, textrules::quote_name(path, locale), locale);
 }
 
 // What keeps `bytes` from being read as JSON, and where, in words: the

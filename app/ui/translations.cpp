@@ -169,8 +169,22 @@ QLocale interface_locale()
 
 QString local_fixed(double value, int decimals)
 {
-    return textrules::fixed(value, decimals)
-        .replace(QLatin1Char('.'), interface_locale().decimalPoint());
+    return textrules::local_fixed(value, decimals, interface_locale());
+}
+
+QString labelled(const QString &label, const QString &value)
+{
+    return textrules::labelled(label, value, interface_locale());
+}
+
+QString quote_name(const QString &name)
+{
+    return textrules::quote_name(name, interface_locale());
+}
+
+QString quoted_names(const QStringList &names)
+{
+    return textrules::quoted_names(names, interface_locale());
 }
 
 QString group_digits(long long n)

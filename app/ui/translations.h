@@ -41,9 +41,16 @@ QString get_current_language();
 // The locale of the language in force, in which dates are shown to the user. English,
 // or no language in force, is the C locale (English names, fixed formats).
 QLocale interface_locale();
-// A figure with `decimals` decimals and the decimal sign of the interface
-// language ("1,5"), as Python formats the digits.
+// A figure with `decimals` decimals in the digits and decimal sign of the
+// interface language ("1,5"), as Python formats the digits.
 QString local_fixed(double value, int decimals);
+// "label: value" with the interface language's colon ("Dimensions : 640x360"
+// in French); with no value, the label and its colon for a value set after it.
+QString labelled(const QString &label, const QString &value = QString());
+// A name or path in the interface language's quotation marks, and several
+// of them listed as it lists them.
+QString quote_name(const QString &name);
+QString quoted_names(const QStringList &names);
 // A whole number with the digit grouping of the interface language
 // ("2,000,000"; "2.000.000" in German).
 QString group_digits(long long n);

@@ -168,7 +168,7 @@ const char *const HTTP_REASONS[] = {
     QT_TRANSLATE_NOOP("net", "Gateway Timeout"),
 };
 
-QLocale figure_locale = QLocale::c();
+QLocale shown_locale = QLocale::c();
 
 // A form's pattern, in two kinds: the first takes an 'e' only where it is
 // one of the known reasons, so that a path before or after it may hold ": "
@@ -337,12 +337,17 @@ QString shown_failure(const QString &text)
 
 QString shown_figure(long long n)
 {
-    return textrules::group_digits(n, figure_locale);
+    return textrules::group_digits(n, shown_locale);
 }
 
 void set_figure_locale(const QLocale &locale)
 {
-    figure_locale = locale;
+    shown_locale = locale;
+}
+
+QLocale figure_locale()
+{
+    return shown_locale;
 }
 
 } // namespace net

@@ -32,5 +32,8 @@ QString shown_figure(long long n);
 // The locale whose digit grouping the figures of shown failures take; the
 // interface's language sets it when it is put in force (C: English's).
 void set_figure_locale(const QLocale &locale);
+// That locale, for the punctuation of a failure text made in the
+// interface's language by code that sees no interface.
+QLocale figure_locale();
 
 } // namespace net

@@ -162,6 +162,53 @@ private slots:
         QCOMPARE(textrules::group_digits(figure, QLocale(locale)), text);
     }
 
+    // What the code sets between texts it puts together follows the
+    // language: the colon after a label, the quotation marks around a name
+    // or path, the list of names, and a figure's digits and decimal sign.
+    void language_punctuation_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("label"); // labelled("Size", "640x360")
+        QTest::addColumn<QString>("quoted"); // quote_name("/tmp/a.json")
+        QTest::addColumn<QString>("listed"); // quoted_names({ "A", "B", "C" })
+        QTest::addColumn<QString>("figure"); // local_fixed(-1.7777, 2)
+        const auto row = [](const char *locale, const char *label, const char *quoted,
+                             const char *listed, const char *figure) {
+            QTest::newRow(locale) << QString::fromLatin1(locale) << QString::fromUtf8(label)
+                                  << QString::fromUtf8(quoted) << QString::fromUtf8(listed)
+                                  << QString::fromUtf8(figure);
+        };
+        row("C", "Size: 640x360", "'/tmp/a.json'", "'A', 'B' and 'C'", "-1.78");
+        row("en_GB", "Size: 640x360", "'/tmp/a.json'", "'A', 'B' and 'C'", "-1.78");
+        row("fr_FR", "Size\u00a0: 640x360", "«\u00a0/tmp/a.json\u00a0»",
+            "«\u00a0A\u00a0», «\u00a0B\u00a0» et «\u00a0C\u00a0»", "-1,78");
+        row("de_DE", "Size: 640x360", "„/tmp/a.json“", "„A“, „B“ und „C“", "-1,78");
+        row("pl_PL", "Size: 640x360", "„/tmp/a.json”", "„A”, „B” i „C”", "-1,78");
+        row("nl_NL", "Size: 640x360", "‘/tmp/a.json’", "‘A’, ‘B’ en ‘C’", "-1,78");
+        row("ru_RU", "Size: 640x360", "«/tmp/a.json»", "«A», «B» и «C»", "-1,78");
+        row("pt_PT", "Size: 640x360", "«/tmp/a.json»", "«A», «B» e «C»", "-1,78");
+        row("tr_TR", "Size: 640x360", "“/tmp/a.json”", "“A”, “B” ve “C”", "-1,78");
+        row("zh_CN", "Size：640x360", "“/tmp/a.json”", "“A”、“B”和“C”", "-1.78");
+        // Arabic writes its own digits and decimal sign.
+        row("ar_SA", "Size: 640x360", "«/tmp/a.json»", "«A» و«B» و«C»", "؜-١٫٧٨");
+    }
+
+    void language_punctuation()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, label);
+        QFETCH(QString, quoted);
+        QFETCH(QString, listed);
+        QFETCH(QString, figure);
+        const QLocale l(locale);
+        QCOMPARE(labelled("Size", "640x360", l), label);
+        QCOMPARE(quote_name("/tmp/a.json", l), quoted);
+        QCOMPARE(quoted_names({ "A", "B", "C" }, l), listed);
+        QCOMPARE(local_fixed(-1.7777, 2, l), figure);
+        // A label alone is ready for its value after it.
+        QCOMPARE(labelled("Size", QString(), l) + "640x360", label);
+    }
+
     void natural_order()
     {
         auto less = [](const char *a, const char *b) {

@@ -5,6 +5,7 @@
 // from a table of property values.
 
 #include "player_menu_rules.h"
+#include "translations.h"
 
 #include <QTextDocument>
 #include <QtTest>
@@ -280,6 +281,44 @@ private slots:
         QCOMPARE(pick_track(tracks, "audio", "2").value("lang").toString(), QStringLiteral("ger"));
         QCOMPARE(pick_track(tracks, "audio", "").value("id").toLongLong(), 1);
         QVERIFY(pick_track(tracks, "sub", "1").isEmpty());
+    }
+
+    // In another language every figure takes its decimal sign and every
+    // row its colon, in the window and in the copied text.
+    void report_in_the_language_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("fr") << "fr"
+                            << QStringList { "Dimensions\u00a0: 1920x1080\n",
+                                   "Format d'image\u00a0: 1,78\n",
+                                   "Fréquence d'échantillonnage\u00a0: 44,1\u00a0kHz\n",
+                                   "Débit moyen\u00a0: 1,12\u00a0Mbit/s\n" };
+        QTest::newRow("de") << "de"
+                            << QStringList { "Abmessungen: 1920x1080\n", "Seitenverhältnis: 1,78\n",
+                                   "Abtastrate: 44,1 kHz\n",
+                                   "Durchschnittliche Bitrate: 1,12 Mbit/s\n" };
+    }
+    void report_in_the_language()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, rows);
+        QVERIFY(translations::load_translation(qApp, code));
+        const auto english = qScopeGuard([] { translations::load_translation(qApp, "en"); });
+        const QVariantMap props {
+            { "video-params", QVariantMap { { "w", 1920 }, { "h", 1080 } } },
+            { "audio-params", QVariantMap { { "samplerate", 44100 } } },
+            { "audio-bitrate", 1125000 },
+        };
+        QTextDocument doc;
+        doc.setHtml(build_report_html(
+            true, std::nullopt, [&props](const QString &n) { return props.value(n); },
+            ReportColors {}));
+        // The raw text: the plain one writes every no-break space as a blank.
+        QString text = doc.toRawText();
+        text.replace(QChar::LineSeparator, '\n').replace(QChar::ParagraphSeparator, '\n');
+        for (const QString &row : rows)
+            QVERIFY2(text.contains(row), qPrintable(row + " in:\n" + text));
     }
 
     void report_from_properties()

@@ -43,6 +43,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using settings::Json;
 
 namespace {
@@ -222,6 +224,35 @@ private slots:
         QCOMPARE(settings::shown_save_failure(refused.at(0).at(1).toString()),
             "Die Einstellungsdatei konnte nicht ersetzt werden: Zugriff verweigert (" + config
                 + ")");
+    }
+
+    // A refused file is named as the language quotes it, after its colon.
+    void a_refused_file_is_named_in_the_users_language_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("told"); // %1: the path
+        QTest::newRow("fr") << "fr"
+                            << QString::fromUtf8("Pas un fichier ordinaire\u00a0: «\u00a0%1\u00a0»");
+        QTest::newRow("de") << "de" << QString::fromUtf8("Keine reguläre Datei: „%1“");
+    }
+    void a_refused_file_is_named_in_the_users_language()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, told);
+        const QString fifo = export_path("pipe.json");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const auto english = qScopeGuard([] { translations::load_translation(qApp, "en"); });
+        QVERIFY(translations::load_translation(qApp, code));
+        auto w = window_with(Json::object());
+        QVERIFY(w);
+        const auto words = [](const char *text) {
+            return QCoreApplication::translate("MainWindow", text);
+        };
+        prompts_.open_answer = fifo;
+        QVERIFY(menuclicks::choose_in_bar(
+            *w, words("File"), { words("Config"), words("Import Config") }));
+        QTRY_COMPARE(prompts_.seen.size(), 1);
+        QVERIFY2(prompts_.seen[0].endsWith("\n" + told.arg(fifo)), qPrintable(prompts_.seen[0]));
     }
 
     void choosers_start_in_an_existing_folder()
