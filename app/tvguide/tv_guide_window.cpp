@@ -1234,9 +1234,11 @@ void TVGuideWindow::_build_row(int row)
             continue;
         for (int c = a; c <= b; ++c)
             covered[c] = true;
+        // A cut title ends in "…" as every cut text does, in as many
+        // characters as the cell has room for.
         const qsizetype max_chars = span * 10;
         const QString text = textrules::codepoint_count(p.title) > max_chars
-            ? textrules::cut_codepoints(p.title, max_chars - 3) + QStringLiteral("...")
+            ? textrules::rstrip(textrules::cut_codepoints(p.title, max_chars - 1)) + QChar(0x2026)
             : p.title;
         auto *item = new QTableWidgetItem(text);
         QString tip = QStringLiteral("<b>") + escape_guide_text(p.title)
@@ -1245,7 +1247,7 @@ void TVGuideWindow::_build_row(int row)
             tip += QStringLiteral("<br><br>")
                 + escape_guide_text(textrules::cut_codepoints(p.desc, 200));
             if (textrules::codepoint_count(p.desc) > 200)
-                tip += QStringLiteral("...");
+                tip += QChar(0x2026);
         }
         item->setToolTip(tip);
         if (p.start <= now && now < p.stop) {

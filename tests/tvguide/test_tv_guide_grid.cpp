@@ -98,9 +98,9 @@ void TestTvGuideGrid::playlist_rows_and_cells()
                     { DAY + "10:00", DAY + "10:30", "Morning", "d" },
                     { DAY + "22:00", NEXT + "02:00", "Night", "" } } },
             { { "kids" },
-                { { DAY + "10:00", DAY + "10:05", "Fourteen chars", "" },
+                { { DAY + "10:00", DAY + "10:05", "Fourteen chars", QString(200, 'x') + "y" },
                     { DAY + "10:05", DAY + "11:00", "Longer", "" },
-                    { DAY + "23:00", NEXT + "00:00", "Ends at midnight", "" } } },
+                    { DAY + "23:00", NEXT + "00:00", "Ends at midnight", QString(200, 'x') } } },
             { { "sport" }, { { DAY + "09:00", DAY + "12:00", "Match", "" } } },
             { { "movies" }, { { NEXT + "09:00", NEXT + "12:00", "Tomorrow only", "" } } },
         }));
@@ -112,7 +112,11 @@ void TestTvGuideGrid::playlist_rows_and_cells()
     QVERIFY(!w.status_shown());
 
     // Kids: 10:00-10:05 takes column 20; 10:05-11:00 starts there too and gets no cell.
-    QCOMPARE(cell(w, 0, 20)->text(), QString("Fourtee..."));
+    // A cut title, and a description cut in its tooltip, end in "…"; the
+    // blank before the cut goes.
+    QCOMPARE(cell(w, 0, 20)->text(), QString("Fourteen…"));
+    QVERIFY(cell(w, 0, 20)->toolTip().endsWith("<br><br>" + QString(200, 'x') + "…"));
+    QVERIFY(cell(w, 0, 46)->toolTip().endsWith("<br><br>" + QString(200, 'x')));
     QCOMPARE(w.timeline_table->columnSpan(0, 20), 1);
     QVERIFY(!cell(w, 0, 21));
     QCOMPARE(w._program_at(0, 21)->title, QString("Longer"));
