@@ -2220,10 +2220,6 @@ Exit Multi-View to record.</source>
         <translation>لا يعمل أي مخزن لبيانات الاعتماد على هذا النظام (مثل سلسلة مفاتيح مع خدمة Secret Service)، لذا لا يستطيع Tarkel Player حفظ كلمات المرور هناك.</translation>
     </message>
     <message>
-        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
-        <translation>لا يمكن قراءة كلمات المرور المحفوظة هناك سابقًا، وكلمة المرور التي تُدخل الآن تُحفظ فقط حتى إغلاق Tarkel Player.</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>الحسابات التي تنقصها كلمة المرور معلَّمة في إدارة قوائم التشغيل؛ فتح أحدها هناك يسأل المخزن مرة أخرى.</translation>
     </message>
@@ -2342,10 +2338,6 @@ Exit Multi-View to record.</source>
         <translation>ما دام المخزن مقفلاً، تُحفظ كلمة المرور التي تُدخل هنا فقط حتى إغلاق Tarkel Player.</translation>
     </message>
     <message>
-        <source>A password entered here is kept only until Tarkel Player closes.</source>
-        <translation>كلمة المرور التي تُدخل هنا تُحفظ فقط حتى إغلاق Tarkel Player.</translation>
-    </message>
-    <message>
         <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
         <translation>لم يعد الحساب «%1» محفوظاً. أضفه مرة أخرى في إدارة قوائم التشغيل لتشغيل هذا العنصر.</translation>
     </message>
@@ -2360,6 +2352,90 @@ Exit Multi-View to record.</source>
     <message>
         <source>Enter it again with Edit in Manage Playlists.</source>
         <translation>أدخلها مرة أخرى عبر «تعديل» في إدارة قوائم التشغيل.</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3</source>
+        <translation>GNU LGPL الإصدار 3</translation>
+    </message>
+    <message>
+        <source>BSD 2-Clause License</source>
+        <translation>رخصة BSD ذات البندين</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later</source>
+        <translation>GNU LGPL الإصدار 2.1 أو أحدث، مع أجزاء بموجب GNU GPL الإصدار 2 أو أحدث</translation>
+    </message>
+    <message>
+        <source>curl License (MIT/X derivative)</source>
+        <translation>رخصة curl (مشتقة من MIT/X)</translation>
+    </message>
+    <message>
+        <source>Apache License 2.0</source>
+        <translation>رخصة Apache 2.0</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3 or later, or GNU GPL v2 or later</source>
+        <translation>GNU LGPL الإصدار 3 أو أحدث، أو GNU GPL الإصدار 2 أو أحدث</translation>
+    </message>
+    <message>
+        <source>MIT License</source>
+        <translation>رخصة MIT</translation>
+    </message>
+    <message>
+        <source>ISC License</source>
+        <translation>رخصة ISC</translation>
+    </message>
+    <message>
+        <source>GNU GPL v3 with the GCC Runtime Library Exception</source>
+        <translation>GNU GPL الإصدار 3 مع استثناء مكتبة وقت التشغيل الخاصة بـ GCC</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier are read once it runs, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>تُقرأ كلمات المرور المحفوظة فيه سابقًا بمجرد تشغيله، وكلمة المرور التي تُدخل الآن تُحفظ فقط حتى إغلاق Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the passwords of the accounts %1 are not available yet.</source>
+        <translation>لم يُجب مخزن بيانات الاعتماد في النظام بعد، لذا كلمات مرور الحسابات %1 غير متاحة بعد.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>لا يعمل أي مخزن لبيانات الاعتماد على هذا النظام، لذا تتعذّر قراءة كلمات مرور الحسابات %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>مخزن بيانات الاعتماد في النظام مقفل، لذا تتعذّر قراءة كلمات مرور الحسابات %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>يبقى مخزن بيانات الاعتماد في النظام مقفلاً لأن فتح قفله أُلغي، لذا تتعذّر قراءة كلمات مرور الحسابات %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the passwords of the accounts %1.</source>
+        <translation>رفض مخزن بيانات الاعتماد في النظام الوصول إلى كلمات مرور الحسابات %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords of the accounts %1.</source>
+        <translation>تعذّر على مخزن بيانات الاعتماد في النظام قراءة كلمات مرور الحسابات %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no passwords for the accounts %1.</source>
+        <translation>لا يحتوي مخزن بيانات الاعتماد في النظام على كلمات مرور للحسابات %1.</translation>
+    </message>
+    <message>
+        <source>Open one of the accounts in Manage Playlists to unlock the store.</source>
+        <translation>افتح أحد الحسابات في إدارة قوائم التشغيل لفتح قفل المخزن.</translation>
+    </message>
+    <message>
+        <source>Saved passwords are read from the credential store once it runs; a password entered now with Edit in Manage Playlists is kept only until Tarkel Player closes.</source>
+        <translation>تُقرأ كلمات المرور المحفوظة من مخزن بيانات الاعتماد بمجرد تشغيله؛ وكلمة المرور التي تُدخل الآن عبر «تعديل» في إدارة قوائم التشغيل تُحفظ فقط حتى إغلاق Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>Enter them again with Edit in Manage Playlists.</source>
+        <translation>أدخلها مرة أخرى عبر «تعديل» في إدارة قوائم التشغيل.</translation>
+    </message>
+    <message>
+        <source>The saved password is read from the credential store once it runs; a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>تُقرأ كلمة المرور المحفوظة من مخزن بيانات الاعتماد بمجرد تشغيله؛ وكلمة المرور التي تُدخل هنا تُحفظ فقط حتى إغلاق Tarkel Player.</translation>
     </message>
 </context>
 <context>
@@ -2987,10 +3063,6 @@ Right-click to change</source>
     <message>
         <source>TV Guide</source>
         <translation>دليل التلفزيون</translation>
-    </message>
-    <message>
-        <source>Use Edit to enter it again.</source>
-        <translation>استخدم «تعديل» لإدخالها مرة أخرى.</translation>
     </message>
     <message>
         <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>

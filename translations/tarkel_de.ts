@@ -2220,10 +2220,6 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
         <translation>Auf diesem System läuft kein Passwortspeicher (etwa ein Schlüsselbund mit dem Secret Service), daher kann Tarkel Player dort keine Passwörter aufbewahren.</translation>
     </message>
     <message>
-        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Dort früher gespeicherte Passwörter können nicht gelesen werden, und ein jetzt eingegebenes Passwort wird nur bis zum Beenden von Tarkel Player behalten.</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Konten ohne Passwort sind unter „Playlists verwalten“ markiert; wenn Sie eines dort öffnen, wird der Speicher erneut gefragt.</translation>
     </message>
@@ -2342,10 +2338,6 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
         <translation>Solange der Speicher gesperrt bleibt, wird ein hier eingegebenes Passwort nur bis zum Beenden von Tarkel Player behalten.</translation>
     </message>
     <message>
-        <source>A password entered here is kept only until Tarkel Player closes.</source>
-        <translation>Ein hier eingegebenes Passwort wird nur bis zum Beenden von Tarkel Player behalten.</translation>
-    </message>
-    <message>
         <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
         <translation>Das Konto „%1“ ist nicht mehr gespeichert. Fügen Sie es unter „Playlists verwalten“ erneut hinzu, um diesen Eintrag abzuspielen.</translation>
     </message>
@@ -2360,6 +2352,90 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
     <message>
         <source>Enter it again with Edit in Manage Playlists.</source>
         <translation>Geben Sie es unter „Playlists verwalten“ mit „Bearbeiten“ erneut ein.</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3</source>
+        <translation>GNU LGPL Version 3</translation>
+    </message>
+    <message>
+        <source>BSD 2-Clause License</source>
+        <translation>BSD-Lizenz mit 2 Klauseln</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later</source>
+        <translation>GNU LGPL Version 2.1 oder später, mit Teilen unter GNU GPL Version 2 oder später</translation>
+    </message>
+    <message>
+        <source>curl License (MIT/X derivative)</source>
+        <translation>curl-Lizenz (von MIT/X abgeleitet)</translation>
+    </message>
+    <message>
+        <source>Apache License 2.0</source>
+        <translation>Apache-Lizenz 2.0</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3 or later, or GNU GPL v2 or later</source>
+        <translation>GNU LGPL Version 3 oder später oder GNU GPL Version 2 oder später</translation>
+    </message>
+    <message>
+        <source>MIT License</source>
+        <translation>MIT-Lizenz</translation>
+    </message>
+    <message>
+        <source>ISC License</source>
+        <translation>ISC-Lizenz</translation>
+    </message>
+    <message>
+        <source>GNU GPL v3 with the GCC Runtime Library Exception</source>
+        <translation>GNU GPL Version 3 mit der GCC-Laufzeitbibliotheksausnahme</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier are read once it runs, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Dort früher gespeicherte Passwörter werden gelesen, sobald er läuft, und ein jetzt eingegebenes Passwort wird nur bis zum Beenden von Tarkel Player behalten.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the passwords of the accounts %1 are not available yet.</source>
+        <translation>Der Passwortspeicher des Systems hat noch nicht geantwortet, daher sind die Passwörter der Konten %1 noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>Auf diesem System läuft kein Passwortspeicher, daher können die Passwörter der Konten %1 nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>Der Passwortspeicher des Systems ist gesperrt, daher können die Passwörter der Konten %1 nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>Der Passwortspeicher des Systems bleibt gesperrt, weil das Entsperren abgebrochen wurde, daher können die Passwörter der Konten %1 nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the passwords of the accounts %1.</source>
+        <translation>Der Passwortspeicher des Systems hat den Zugriff auf die Passwörter der Konten %1 verweigert.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords of the accounts %1.</source>
+        <translation>Der Passwortspeicher des Systems konnte die Passwörter der Konten %1 nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no passwords for the accounts %1.</source>
+        <translation>Der Passwortspeicher des Systems enthält keine Passwörter für die Konten %1.</translation>
+    </message>
+    <message>
+        <source>Open one of the accounts in Manage Playlists to unlock the store.</source>
+        <translation>Öffnen Sie eines der Konten unter „Playlists verwalten“, um den Speicher zu entsperren.</translation>
+    </message>
+    <message>
+        <source>Saved passwords are read from the credential store once it runs; a password entered now with Edit in Manage Playlists is kept only until Tarkel Player closes.</source>
+        <translation>Gespeicherte Passwörter werden aus dem Passwortspeicher gelesen, sobald er läuft; ein jetzt unter „Playlists verwalten“ mit „Bearbeiten“ eingegebenes Passwort wird nur bis zum Beenden von Tarkel Player behalten.</translation>
+    </message>
+    <message>
+        <source>Enter them again with Edit in Manage Playlists.</source>
+        <translation>Geben Sie sie unter „Playlists verwalten“ mit „Bearbeiten“ erneut ein.</translation>
+    </message>
+    <message>
+        <source>The saved password is read from the credential store once it runs; a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Das gespeicherte Passwort wird aus dem Passwortspeicher gelesen, sobald er läuft; ein hier eingegebenes Passwort wird nur bis zum Beenden von Tarkel Player behalten.</translation>
     </message>
 </context>
 <context>
@@ -2987,10 +3063,6 @@ Rechtsklick zum Wechseln</translation>
     <message>
         <source>TV Guide</source>
         <translation>TV-Programm</translation>
-    </message>
-    <message>
-        <source>Use Edit to enter it again.</source>
-        <translation>Geben Sie es mit „Bearbeiten“ erneut ein.</translation>
     </message>
     <message>
         <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>

@@ -2220,10 +2220,6 @@ Salga de la vista múltiple para grabar.</translation>
         <translation>No hay ningún almacén de credenciales en ejecución en este sistema (como un llavero con el Secret Service), por lo que Tarkel Player no puede guardar contraseñas allí.</translation>
     </message>
     <message>
-        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Las contraseñas guardadas allí antes no se pueden leer, y una contraseña introducida ahora solo se conserva hasta que se cierre Tarkel Player.</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Las cuentas sin contraseña aparecen marcadas en Administrar listas; abrir una allí vuelve a consultar el almacén.</translation>
     </message>
@@ -2342,10 +2338,6 @@ Salga de la vista múltiple para grabar.</translation>
         <translation>Mientras el almacén siga bloqueado, una contraseña introducida aquí solo se conserva hasta que se cierre Tarkel Player.</translation>
     </message>
     <message>
-        <source>A password entered here is kept only until Tarkel Player closes.</source>
-        <translation>Una contraseña introducida aquí solo se conserva hasta que se cierre Tarkel Player.</translation>
-    </message>
-    <message>
         <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
         <translation>La cuenta «%1» ya no está guardada. Añádala de nuevo en Gestionar listas de reproducción para reproducir esta entrada.</translation>
     </message>
@@ -2360,6 +2352,90 @@ Salga de la vista múltiple para grabar.</translation>
     <message>
         <source>Enter it again with Edit in Manage Playlists.</source>
         <translation>Introdúzcala de nuevo con Editar en Gestionar listas de reproducción.</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3</source>
+        <translation>GNU LGPL versión 3</translation>
+    </message>
+    <message>
+        <source>BSD 2-Clause License</source>
+        <translation>Licencia BSD de 2 cláusulas</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later</source>
+        <translation>GNU LGPL versión 2.1 o posterior, con partes bajo GNU GPL versión 2 o posterior</translation>
+    </message>
+    <message>
+        <source>curl License (MIT/X derivative)</source>
+        <translation>Licencia curl (derivada de MIT/X)</translation>
+    </message>
+    <message>
+        <source>Apache License 2.0</source>
+        <translation>Licencia Apache 2.0</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3 or later, or GNU GPL v2 or later</source>
+        <translation>GNU LGPL versión 3 o posterior, o GNU GPL versión 2 o posterior</translation>
+    </message>
+    <message>
+        <source>MIT License</source>
+        <translation>Licencia MIT</translation>
+    </message>
+    <message>
+        <source>ISC License</source>
+        <translation>Licencia ISC</translation>
+    </message>
+    <message>
+        <source>GNU GPL v3 with the GCC Runtime Library Exception</source>
+        <translation>GNU GPL versión 3 con la excepción de la biblioteca de tiempo de ejecución de GCC</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier are read once it runs, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Las contraseñas guardadas allí antes se leen en cuanto esté en funcionamiento, y una contraseña introducida ahora solo se conserva hasta que se cierre Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the passwords of the accounts %1 are not available yet.</source>
+        <translation>El almacén de credenciales del sistema aún no ha respondido, por lo que las contraseñas de las cuentas %1 todavía no están disponibles.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>No hay ningún almacén de credenciales en funcionamiento en este sistema, por lo que no se pueden leer las contraseñas de las cuentas %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>El almacén de credenciales del sistema está bloqueado, por lo que no se pueden leer las contraseñas de las cuentas %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>El almacén de credenciales del sistema sigue bloqueado porque se canceló su desbloqueo, por lo que no se pueden leer las contraseñas de las cuentas %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the passwords of the accounts %1.</source>
+        <translation>El almacén de credenciales del sistema denegó el acceso a las contraseñas de las cuentas %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords of the accounts %1.</source>
+        <translation>El almacén de credenciales del sistema no pudo leer las contraseñas de las cuentas %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no passwords for the accounts %1.</source>
+        <translation>El almacén de credenciales del sistema no guarda ninguna contraseña para las cuentas %1.</translation>
+    </message>
+    <message>
+        <source>Open one of the accounts in Manage Playlists to unlock the store.</source>
+        <translation>Abra una de las cuentas en Gestionar listas de reproducción para desbloquear el almacén.</translation>
+    </message>
+    <message>
+        <source>Saved passwords are read from the credential store once it runs; a password entered now with Edit in Manage Playlists is kept only until Tarkel Player closes.</source>
+        <translation>Las contraseñas guardadas se leen del almacén de credenciales en cuanto esté en funcionamiento; una contraseña introducida ahora con Editar en Gestionar listas de reproducción solo se conserva hasta que se cierre Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>Enter them again with Edit in Manage Playlists.</source>
+        <translation>Introdúzcalas de nuevo con Editar en Gestionar listas de reproducción.</translation>
+    </message>
+    <message>
+        <source>The saved password is read from the credential store once it runs; a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>La contraseña guardada se lee del almacén de credenciales en cuanto esté en funcionamiento; una contraseña introducida aquí solo se conserva hasta que se cierre Tarkel Player.</translation>
     </message>
 </context>
 <context>
@@ -2987,10 +3063,6 @@ Haga clic derecho para cambiarla</translation>
     <message>
         <source>TV Guide</source>
         <translation>Guía de TV</translation>
-    </message>
-    <message>
-        <source>Use Edit to enter it again.</source>
-        <translation>Use Editar para introducirla de nuevo.</translation>
     </message>
     <message>
         <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>

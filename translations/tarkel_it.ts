@@ -2220,10 +2220,6 @@ Esci dalla multivista per registrare.</translation>
         <translation>Su questo sistema non è in esecuzione alcun archivio delle credenziali (ad esempio un portachiavi con il Secret Service), quindi Tarkel Player non può conservarvi le password.</translation>
     </message>
     <message>
-        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Le password salvate lì in precedenza non possono essere lette e una password inserita ora viene conservata solo fino alla chiusura di Tarkel Player.</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Gli account senza password sono contrassegnati in Gestisci playlist; aprirne uno lì interroga di nuovo l&apos;archivio.</translation>
     </message>
@@ -2342,10 +2338,6 @@ Esci dalla multivista per registrare.</translation>
         <translation>Finché l&apos;archivio resta bloccato, una password inserita qui viene conservata solo fino alla chiusura di Tarkel Player.</translation>
     </message>
     <message>
-        <source>A password entered here is kept only until Tarkel Player closes.</source>
-        <translation>Una password inserita qui viene conservata solo fino alla chiusura di Tarkel Player.</translation>
-    </message>
-    <message>
         <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
         <translation>L&apos;account «%1» non è più salvato. Aggiungilo di nuovo in Gestisci playlist per riprodurre questa voce.</translation>
     </message>
@@ -2360,6 +2352,90 @@ Esci dalla multivista per registrare.</translation>
     <message>
         <source>Enter it again with Edit in Manage Playlists.</source>
         <translation>Inseriscila di nuovo con Modifica in Gestisci playlist.</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3</source>
+        <translation>GNU LGPL versione 3</translation>
+    </message>
+    <message>
+        <source>BSD 2-Clause License</source>
+        <translation>Licenza BSD a 2 clausole</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later</source>
+        <translation>GNU LGPL versione 2.1 o successiva, con parti sotto GNU GPL versione 2 o successiva</translation>
+    </message>
+    <message>
+        <source>curl License (MIT/X derivative)</source>
+        <translation>Licenza curl (derivata da MIT/X)</translation>
+    </message>
+    <message>
+        <source>Apache License 2.0</source>
+        <translation>Licenza Apache 2.0</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3 or later, or GNU GPL v2 or later</source>
+        <translation>GNU LGPL versione 3 o successiva, oppure GNU GPL versione 2 o successiva</translation>
+    </message>
+    <message>
+        <source>MIT License</source>
+        <translation>Licenza MIT</translation>
+    </message>
+    <message>
+        <source>ISC License</source>
+        <translation>Licenza ISC</translation>
+    </message>
+    <message>
+        <source>GNU GPL v3 with the GCC Runtime Library Exception</source>
+        <translation>GNU GPL versione 3 con l&apos;eccezione della libreria di runtime di GCC</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier are read once it runs, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Le password salvate lì in precedenza vengono lette non appena è in esecuzione, e una password inserita ora viene conservata solo fino alla chiusura di Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the passwords of the accounts %1 are not available yet.</source>
+        <translation>L&apos;archivio delle credenziali del sistema non ha ancora risposto, quindi le password degli account %1 non sono ancora disponibili.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>Su questo sistema non è in esecuzione alcun archivio delle credenziali, quindi le password degli account %1 non possono essere lette.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>L&apos;archivio delle credenziali del sistema è bloccato, quindi le password degli account %1 non possono essere lette.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>L&apos;archivio delle credenziali del sistema resta bloccato perché lo sblocco è stato annullato, quindi le password degli account %1 non possono essere lette.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the passwords of the accounts %1.</source>
+        <translation>L&apos;archivio delle credenziali del sistema ha negato l&apos;accesso alle password degli account %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords of the accounts %1.</source>
+        <translation>L&apos;archivio delle credenziali del sistema non è riuscito a leggere le password degli account %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no passwords for the accounts %1.</source>
+        <translation>L&apos;archivio delle credenziali del sistema non contiene alcuna password per gli account %1.</translation>
+    </message>
+    <message>
+        <source>Open one of the accounts in Manage Playlists to unlock the store.</source>
+        <translation>Apri uno degli account in Gestisci playlist per sbloccare l&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>Saved passwords are read from the credential store once it runs; a password entered now with Edit in Manage Playlists is kept only until Tarkel Player closes.</source>
+        <translation>Le password salvate vengono lette dall&apos;archivio delle credenziali non appena è in esecuzione; una password inserita ora con Modifica in Gestisci playlist viene conservata solo fino alla chiusura di Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>Enter them again with Edit in Manage Playlists.</source>
+        <translation>Inseriscile di nuovo con Modifica in Gestisci playlist.</translation>
+    </message>
+    <message>
+        <source>The saved password is read from the credential store once it runs; a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>La password salvata viene letta dall&apos;archivio delle credenziali non appena è in esecuzione; una password inserita qui viene conservata solo fino alla chiusura di Tarkel Player.</translation>
     </message>
 </context>
 <context>
@@ -2987,10 +3063,6 @@ Clic destro per cambiarlo</translation>
     <message>
         <source>TV Guide</source>
         <translation>Guida TV</translation>
-    </message>
-    <message>
-        <source>Use Edit to enter it again.</source>
-        <translation>Usa Modifica per inserirla di nuovo.</translation>
     </message>
     <message>
         <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>

@@ -2220,10 +2220,6 @@ Sluit multiweergave af om op te nemen.</translation>
         <translation>Op dit systeem draait geen wachtwoordopslag (zoals een sleutelbos met de Secret Service), dus Tarkel Player kan daar geen wachtwoorden bewaren.</translation>
     </message>
     <message>
-        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Wachtwoorden die daar eerder zijn opgeslagen, kunnen niet worden gelezen, en een nu ingevoerd wachtwoord wordt alleen bewaard tot Tarkel Player sluit.</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Accounts zonder wachtwoord zijn gemarkeerd in Afspeellijsten beheren; als u er daar een opent, wordt de opslag opnieuw gevraagd.</translation>
     </message>
@@ -2342,10 +2338,6 @@ Sluit multiweergave af om op te nemen.</translation>
         <translation>Zolang de opslag vergrendeld blijft, wordt een hier ingevoerd wachtwoord alleen bewaard tot Tarkel Player sluit.</translation>
     </message>
     <message>
-        <source>A password entered here is kept only until Tarkel Player closes.</source>
-        <translation>Een hier ingevoerd wachtwoord wordt alleen bewaard tot Tarkel Player sluit.</translation>
-    </message>
-    <message>
         <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
         <translation>Account ‘%1’ is niet meer opgeslagen. Voeg het opnieuw toe in Afspeellijsten beheren om dit item af te spelen.</translation>
     </message>
@@ -2360,6 +2352,90 @@ Sluit multiweergave af om op te nemen.</translation>
     <message>
         <source>Enter it again with Edit in Manage Playlists.</source>
         <translation>Voer het opnieuw in met Bewerken in Afspeellijsten beheren.</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3</source>
+        <translation>GNU LGPL versie 3</translation>
+    </message>
+    <message>
+        <source>BSD 2-Clause License</source>
+        <translation>BSD-licentie met 2 clausules</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later</source>
+        <translation>GNU LGPL versie 2.1 of later, met delen onder GNU GPL versie 2 of later</translation>
+    </message>
+    <message>
+        <source>curl License (MIT/X derivative)</source>
+        <translation>curl-licentie (afgeleid van MIT/X)</translation>
+    </message>
+    <message>
+        <source>Apache License 2.0</source>
+        <translation>Apache-licentie 2.0</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3 or later, or GNU GPL v2 or later</source>
+        <translation>GNU LGPL versie 3 of later, of GNU GPL versie 2 of later</translation>
+    </message>
+    <message>
+        <source>MIT License</source>
+        <translation>MIT-licentie</translation>
+    </message>
+    <message>
+        <source>ISC License</source>
+        <translation>ISC-licentie</translation>
+    </message>
+    <message>
+        <source>GNU GPL v3 with the GCC Runtime Library Exception</source>
+        <translation>GNU GPL versie 3 met de uitzondering voor de GCC-runtimebibliotheek</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier are read once it runs, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Wachtwoorden die daar eerder zijn opgeslagen, worden gelezen zodra die draait, en een nu ingevoerd wachtwoord wordt alleen bewaard tot Tarkel Player sluit.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the passwords of the accounts %1 are not available yet.</source>
+        <translation>De wachtwoordopslag van het systeem heeft nog niet geantwoord, dus de wachtwoorden van de accounts %1 zijn nog niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>Er draait geen wachtwoordopslag op dit systeem, dus de wachtwoorden van de accounts %1 kunnen niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>De wachtwoordopslag van het systeem is vergrendeld, dus de wachtwoorden van de accounts %1 kunnen niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>De wachtwoordopslag van het systeem blijft vergrendeld omdat het ontgrendelen is geannuleerd, dus de wachtwoorden van de accounts %1 kunnen niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the passwords of the accounts %1.</source>
+        <translation>De wachtwoordopslag van het systeem heeft de toegang tot de wachtwoorden van de accounts %1 geweigerd.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords of the accounts %1.</source>
+        <translation>De wachtwoordopslag van het systeem kon de wachtwoorden van de accounts %1 niet lezen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no passwords for the accounts %1.</source>
+        <translation>De wachtwoordopslag van het systeem bevat geen wachtwoorden voor de accounts %1.</translation>
+    </message>
+    <message>
+        <source>Open one of the accounts in Manage Playlists to unlock the store.</source>
+        <translation>Open een van de accounts in Afspeellijsten beheren om de opslag te ontgrendelen.</translation>
+    </message>
+    <message>
+        <source>Saved passwords are read from the credential store once it runs; a password entered now with Edit in Manage Playlists is kept only until Tarkel Player closes.</source>
+        <translation>Opgeslagen wachtwoorden worden uit de wachtwoordopslag gelezen zodra die draait; een wachtwoord dat nu met Bewerken in Afspeellijsten beheren wordt ingevoerd, wordt alleen bewaard tot Tarkel Player sluit.</translation>
+    </message>
+    <message>
+        <source>Enter them again with Edit in Manage Playlists.</source>
+        <translation>Voer ze opnieuw in met Bewerken in Afspeellijsten beheren.</translation>
+    </message>
+    <message>
+        <source>The saved password is read from the credential store once it runs; a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Het opgeslagen wachtwoord wordt uit de wachtwoordopslag gelezen zodra die draait; een hier ingevoerd wachtwoord wordt alleen bewaard tot Tarkel Player sluit.</translation>
     </message>
 </context>
 <context>
@@ -2987,10 +3063,6 @@ Klik met rechts om te wijzigen</translation>
     <message>
         <source>TV Guide</source>
         <translation>TV-gids</translation>
-    </message>
-    <message>
-        <source>Use Edit to enter it again.</source>
-        <translation>Gebruik Bewerken om het opnieuw in te voeren.</translation>
     </message>
     <message>
         <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>

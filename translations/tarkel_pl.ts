@@ -2220,10 +2220,6 @@ Zamknij wielowidok, aby nagrywać.</translation>
         <translation>W tym systemie nie działa żaden magazyn poświadczeń (np. pęk kluczy z usługą Secret Service), więc Tarkel Player nie może w nim przechowywać haseł.</translation>
     </message>
     <message>
-        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Nie można odczytać haseł zapisanych tam wcześniej, a hasło wpisane teraz zostanie zachowane tylko do zamknięcia Tarkel Player.</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Konta bez hasła są oznaczone w oknie Zarządzaj playlistami; otwarcie jednego z nich ponownie pyta magazyn.</translation>
     </message>
@@ -2342,10 +2338,6 @@ Zamknij wielowidok, aby nagrywać.</translation>
         <translation>Dopóki magazyn pozostaje zablokowany, hasło wpisane tutaj zostanie zachowane tylko do zamknięcia Tarkel Player.</translation>
     </message>
     <message>
-        <source>A password entered here is kept only until Tarkel Player closes.</source>
-        <translation>Hasło wpisane tutaj zostanie zachowane tylko do zamknięcia Tarkel Player.</translation>
-    </message>
-    <message>
         <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
         <translation>Konto „%1” nie jest już zapisane. Dodaj je ponownie w Zarządzaj listami odtwarzania, aby odtworzyć tę pozycję.</translation>
     </message>
@@ -2360,6 +2352,90 @@ Zamknij wielowidok, aby nagrywać.</translation>
     <message>
         <source>Enter it again with Edit in Manage Playlists.</source>
         <translation>Wpisz je ponownie przez Edytuj w Zarządzaj listami odtwarzania.</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3</source>
+        <translation>GNU LGPL w wersji 3</translation>
+    </message>
+    <message>
+        <source>BSD 2-Clause License</source>
+        <translation>Licencja BSD z 2 klauzulami</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later</source>
+        <translation>GNU LGPL w wersji 2.1 lub późniejszej, z częściami na licencji GNU GPL w wersji 2 lub późniejszej</translation>
+    </message>
+    <message>
+        <source>curl License (MIT/X derivative)</source>
+        <translation>Licencja curl (pochodna MIT/X)</translation>
+    </message>
+    <message>
+        <source>Apache License 2.0</source>
+        <translation>Licencja Apache 2.0</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3 or later, or GNU GPL v2 or later</source>
+        <translation>GNU LGPL w wersji 3 lub późniejszej albo GNU GPL w wersji 2 lub późniejszej</translation>
+    </message>
+    <message>
+        <source>MIT License</source>
+        <translation>Licencja MIT</translation>
+    </message>
+    <message>
+        <source>ISC License</source>
+        <translation>Licencja ISC</translation>
+    </message>
+    <message>
+        <source>GNU GPL v3 with the GCC Runtime Library Exception</source>
+        <translation>GNU GPL w wersji 3 z wyjątkiem dla biblioteki uruchomieniowej GCC</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier are read once it runs, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Zapisane tam wcześniej hasła zostaną odczytane, gdy tylko zacznie działać, a hasło wpisane teraz zostanie zachowane tylko do zamknięcia Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the passwords of the accounts %1 are not available yet.</source>
+        <translation>Systemowy magazyn poświadczeń jeszcze nie odpowiedział, więc hasła kont %1 nie są jeszcze dostępne.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>W tym systemie nie działa żaden magazyn poświadczeń, więc nie można odczytać haseł kont %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>Systemowy magazyn poświadczeń jest zablokowany, więc nie można odczytać haseł kont %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>Systemowy magazyn poświadczeń pozostaje zablokowany, ponieważ odblokowanie zostało anulowane, więc nie można odczytać haseł kont %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the passwords of the accounts %1.</source>
+        <translation>Systemowy magazyn poświadczeń odmówił dostępu do haseł kont %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords of the accounts %1.</source>
+        <translation>Systemowy magazyn poświadczeń nie mógł odczytać haseł kont %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no passwords for the accounts %1.</source>
+        <translation>Systemowy magazyn poświadczeń nie zawiera haseł do kont %1.</translation>
+    </message>
+    <message>
+        <source>Open one of the accounts in Manage Playlists to unlock the store.</source>
+        <translation>Otwórz jedno z kont w Zarządzaj listami odtwarzania, aby odblokować magazyn.</translation>
+    </message>
+    <message>
+        <source>Saved passwords are read from the credential store once it runs; a password entered now with Edit in Manage Playlists is kept only until Tarkel Player closes.</source>
+        <translation>Zapisane hasła zostaną odczytane z magazynu poświadczeń, gdy tylko zacznie działać; hasło wpisane teraz przez Edytuj w Zarządzaj listami odtwarzania zostanie zachowane tylko do zamknięcia Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>Enter them again with Edit in Manage Playlists.</source>
+        <translation>Wpisz je ponownie przez Edytuj w Zarządzaj listami odtwarzania.</translation>
+    </message>
+    <message>
+        <source>The saved password is read from the credential store once it runs; a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Zapisane hasło zostanie odczytane z magazynu poświadczeń, gdy tylko zacznie działać; hasło wpisane tutaj zostanie zachowane tylko do zamknięcia Tarkel Player.</translation>
     </message>
 </context>
 <context>
@@ -2987,10 +3063,6 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     <message>
         <source>TV Guide</source>
         <translation>Przewodnik TV</translation>
-    </message>
-    <message>
-        <source>Use Edit to enter it again.</source>
-        <translation>Użyj Edytuj, aby wpisać je ponownie.</translation>
     </message>
     <message>
         <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>

@@ -2220,10 +2220,6 @@ Saia da vista múltipla para gravar.</translation>
         <translation>Nenhum armazenamento de credenciais está em execução neste sistema (como um chaveiro com o Secret Service), por isso o Tarkel Player não pode guardar senhas lá.</translation>
     </message>
     <message>
-        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
-        <translation>As senhas guardadas lá anteriormente não podem ser lidas, e uma senha inserida agora só é mantida até o Tarkel Player ser fechado.</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>As contas sem senha estão marcadas em Gerenciar playlists; abrir uma delas ali consulta o armazenamento novamente.</translation>
     </message>
@@ -2342,10 +2338,6 @@ Saia da vista múltipla para gravar.</translation>
         <translation>Enquanto o armazenamento continuar bloqueado, uma senha introduzida aqui só é mantida até o Tarkel Player ser fechado.</translation>
     </message>
     <message>
-        <source>A password entered here is kept only until Tarkel Player closes.</source>
-        <translation>Uma senha introduzida aqui só é mantida até o Tarkel Player ser fechado.</translation>
-    </message>
-    <message>
         <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
         <translation>A conta «%1» já não está guardada. Adicione-a novamente em Gerir listas de reprodução para reproduzir esta entrada.</translation>
     </message>
@@ -2360,6 +2352,90 @@ Saia da vista múltipla para gravar.</translation>
     <message>
         <source>Enter it again with Edit in Manage Playlists.</source>
         <translation>Introduza-a novamente com Editar em Gerir listas de reprodução.</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3</source>
+        <translation>GNU LGPL versão 3</translation>
+    </message>
+    <message>
+        <source>BSD 2-Clause License</source>
+        <translation>Licença BSD de 2 cláusulas</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later</source>
+        <translation>GNU LGPL versão 2.1 ou posterior, com partes sob GNU GPL versão 2 ou posterior</translation>
+    </message>
+    <message>
+        <source>curl License (MIT/X derivative)</source>
+        <translation>Licença curl (derivada da MIT/X)</translation>
+    </message>
+    <message>
+        <source>Apache License 2.0</source>
+        <translation>Licença Apache 2.0</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3 or later, or GNU GPL v2 or later</source>
+        <translation>GNU LGPL versão 3 ou posterior, ou GNU GPL versão 2 ou posterior</translation>
+    </message>
+    <message>
+        <source>MIT License</source>
+        <translation>Licença MIT</translation>
+    </message>
+    <message>
+        <source>ISC License</source>
+        <translation>Licença ISC</translation>
+    </message>
+    <message>
+        <source>GNU GPL v3 with the GCC Runtime Library Exception</source>
+        <translation>GNU GPL versão 3 com a exceção da biblioteca de tempo de execução do GCC</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier are read once it runs, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>As senhas guardadas lá anteriormente são lidas assim que estiver em execução, e uma senha inserida agora só é mantida até o Tarkel Player ser fechado.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the passwords of the accounts %1 are not available yet.</source>
+        <translation>O armazenamento de credenciais do sistema ainda não respondeu, por isso as senhas das contas %1 ainda não estão disponíveis.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>Não há nenhum armazenamento de credenciais em execução neste sistema, por isso as senhas das contas %1 não podem ser lidas.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>O armazenamento de credenciais do sistema está bloqueado, por isso as senhas das contas %1 não podem ser lidas.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>O armazenamento de credenciais do sistema continua bloqueado porque o desbloqueio foi cancelado, por isso as senhas das contas %1 não podem ser lidas.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the passwords of the accounts %1.</source>
+        <translation>O armazenamento de credenciais do sistema recusou o acesso às senhas das contas %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords of the accounts %1.</source>
+        <translation>O armazenamento de credenciais do sistema não conseguiu ler as senhas das contas %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no passwords for the accounts %1.</source>
+        <translation>O armazenamento de credenciais do sistema não tem nenhuma senha para as contas %1.</translation>
+    </message>
+    <message>
+        <source>Open one of the accounts in Manage Playlists to unlock the store.</source>
+        <translation>Abra uma das contas em Gerir listas de reprodução para desbloquear o armazenamento.</translation>
+    </message>
+    <message>
+        <source>Saved passwords are read from the credential store once it runs; a password entered now with Edit in Manage Playlists is kept only until Tarkel Player closes.</source>
+        <translation>As senhas guardadas são lidas do armazenamento de credenciais assim que estiver em execução; uma senha inserida agora com Editar em Gerir listas de reprodução só é mantida até o Tarkel Player ser fechado.</translation>
+    </message>
+    <message>
+        <source>Enter them again with Edit in Manage Playlists.</source>
+        <translation>Introduza-as novamente com Editar em Gerir listas de reprodução.</translation>
+    </message>
+    <message>
+        <source>The saved password is read from the credential store once it runs; a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>A senha guardada é lida do armazenamento de credenciais assim que estiver em execução; uma senha inserida aqui só é mantida até o Tarkel Player ser fechado.</translation>
     </message>
 </context>
 <context>
@@ -2987,10 +3063,6 @@ Clique com o botão direito para mudar</translation>
     <message>
         <source>TV Guide</source>
         <translation>Guia TV</translation>
-    </message>
-    <message>
-        <source>Use Edit to enter it again.</source>
-        <translation>Use Editar para introduzi-la novamente.</translation>
     </message>
     <message>
         <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>

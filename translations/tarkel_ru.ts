@@ -2220,10 +2220,6 @@ Exit Multi-View to record.</source>
         <translation>В этой системе не запущено хранилище учётных данных (например, связка ключей со службой Secret Service), поэтому Tarkel Player не может хранить там пароли.</translation>
     </message>
     <message>
-        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Пароли, сохранённые там ранее, прочитать нельзя, а введённый сейчас пароль хранится только до закрытия Tarkel Player.</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Учётные записи без пароля отмечены в окне «Управление плейлистами»; если открыть одну из них там, хранилище будет опрошено снова.</translation>
     </message>
@@ -2342,10 +2338,6 @@ Exit Multi-View to record.</source>
         <translation>Пока хранилище остаётся заблокированным, введённый здесь пароль хранится только до закрытия Tarkel Player.</translation>
     </message>
     <message>
-        <source>A password entered here is kept only until Tarkel Player closes.</source>
-        <translation>Введённый здесь пароль хранится только до закрытия Tarkel Player.</translation>
-    </message>
-    <message>
         <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
         <translation>Учётная запись «%1» больше не сохранена. Добавьте её снова в «Управление плейлистами», чтобы воспроизвести эту запись.</translation>
     </message>
@@ -2360,6 +2352,90 @@ Exit Multi-View to record.</source>
     <message>
         <source>Enter it again with Edit in Manage Playlists.</source>
         <translation>Введите его снова через «Изменить» в «Управление плейлистами».</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3</source>
+        <translation>GNU LGPL версии 3</translation>
+    </message>
+    <message>
+        <source>BSD 2-Clause License</source>
+        <translation>Лицензия BSD с 2 пунктами</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later</source>
+        <translation>GNU LGPL версии 2.1 или более поздней, отдельные части — под GNU GPL версии 2 или более поздней</translation>
+    </message>
+    <message>
+        <source>curl License (MIT/X derivative)</source>
+        <translation>Лицензия curl (производная от MIT/X)</translation>
+    </message>
+    <message>
+        <source>Apache License 2.0</source>
+        <translation>Лицензия Apache 2.0</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3 or later, or GNU GPL v2 or later</source>
+        <translation>GNU LGPL версии 3 или более поздней либо GNU GPL версии 2 или более поздней</translation>
+    </message>
+    <message>
+        <source>MIT License</source>
+        <translation>Лицензия MIT</translation>
+    </message>
+    <message>
+        <source>ISC License</source>
+        <translation>Лицензия ISC</translation>
+    </message>
+    <message>
+        <source>GNU GPL v3 with the GCC Runtime Library Exception</source>
+        <translation>GNU GPL версии 3 с исключением для библиотеки времени выполнения GCC</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier are read once it runs, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Сохранённые там ранее пароли будут прочитаны, как только оно заработает, а введённый сейчас пароль хранится только до закрытия Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the passwords of the accounts %1 are not available yet.</source>
+        <translation>Системное хранилище учётных данных ещё не ответило, поэтому пароли учётных записей %1 пока недоступны.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>В этой системе не работает хранилище учётных данных, поэтому пароли учётных записей %1 не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>Системное хранилище учётных данных заблокировано, поэтому пароли учётных записей %1 не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>Системное хранилище учётных данных остаётся заблокированным, так как разблокировка была отменена, поэтому пароли учётных записей %1 не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the passwords of the accounts %1.</source>
+        <translation>Системное хранилище учётных данных отказало в доступе к паролям учётных записей %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords of the accounts %1.</source>
+        <translation>Системное хранилище учётных данных не смогло прочитать пароли учётных записей %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no passwords for the accounts %1.</source>
+        <translation>В системном хранилище учётных данных нет паролей для учётных записей %1.</translation>
+    </message>
+    <message>
+        <source>Open one of the accounts in Manage Playlists to unlock the store.</source>
+        <translation>Откройте одну из учётных записей в «Управление плейлистами», чтобы разблокировать хранилище.</translation>
+    </message>
+    <message>
+        <source>Saved passwords are read from the credential store once it runs; a password entered now with Edit in Manage Playlists is kept only until Tarkel Player closes.</source>
+        <translation>Сохранённые пароли будут прочитаны из хранилища учётных данных, как только оно заработает; пароль, введённый сейчас через «Изменить» в «Управление плейлистами», хранится только до закрытия Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>Enter them again with Edit in Manage Playlists.</source>
+        <translation>Введите их снова через «Изменить» в «Управление плейлистами».</translation>
+    </message>
+    <message>
+        <source>The saved password is read from the credential store once it runs; a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Сохранённый пароль будет прочитан из хранилища учётных данных, как только оно заработает; введённый здесь пароль хранится только до закрытия Tarkel Player.</translation>
     </message>
 </context>
 <context>
@@ -2987,10 +3063,6 @@ Right-click to change</source>
     <message>
         <source>TV Guide</source>
         <translation>Телегид</translation>
-    </message>
-    <message>
-        <source>Use Edit to enter it again.</source>
-        <translation>Введите его снова через «Изменить».</translation>
     </message>
     <message>
         <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>

@@ -2220,10 +2220,6 @@ Kayıt için çoklu görünümden çıkın.</translation>
         <translation>Bu sistemde çalışan bir kimlik bilgisi deposu yok (örneğin Secret Service içeren bir anahtarlık), bu yüzden Tarkel Player parolaları orada saklayamaz.</translation>
     </message>
     <message>
-        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Daha önce orada kaydedilen parolalar okunamaz ve şimdi girilen bir parola yalnızca Tarkel Player kapanana kadar tutulur.</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Parolası eksik hesaplar Çalma Listelerini Yönet içinde işaretlidir; oradan birini açmak depoyu yeniden sorgular.</translation>
     </message>
@@ -2342,10 +2338,6 @@ Kayıt için çoklu görünümden çıkın.</translation>
         <translation>Depo kilitli kaldığı sürece burada girilen bir parola yalnızca Tarkel Player kapanana kadar tutulur.</translation>
     </message>
     <message>
-        <source>A password entered here is kept only until Tarkel Player closes.</source>
-        <translation>Burada girilen bir parola yalnızca Tarkel Player kapanana kadar tutulur.</translation>
-    </message>
-    <message>
         <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
         <translation>“%1” hesabı artık kayıtlı değil. Bu girişi oynatmak için hesabı Oynatma Listelerini Yönet içinde yeniden ekleyin.</translation>
     </message>
@@ -2360,6 +2352,90 @@ Kayıt için çoklu görünümden çıkın.</translation>
     <message>
         <source>Enter it again with Edit in Manage Playlists.</source>
         <translation>Oynatma Listelerini Yönet içinde Düzenle ile yeniden girin.</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3</source>
+        <translation>GNU LGPL sürüm 3</translation>
+    </message>
+    <message>
+        <source>BSD 2-Clause License</source>
+        <translation>2 maddeli BSD Lisansı</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later</source>
+        <translation>GNU LGPL sürüm 2.1 veya sonrası, bazı bölümleri GNU GPL sürüm 2 veya sonrası altında</translation>
+    </message>
+    <message>
+        <source>curl License (MIT/X derivative)</source>
+        <translation>curl Lisansı (MIT/X türevi)</translation>
+    </message>
+    <message>
+        <source>Apache License 2.0</source>
+        <translation>Apache Lisansı 2.0</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3 or later, or GNU GPL v2 or later</source>
+        <translation>GNU LGPL sürüm 3 veya sonrası ya da GNU GPL sürüm 2 veya sonrası</translation>
+    </message>
+    <message>
+        <source>MIT License</source>
+        <translation>MIT Lisansı</translation>
+    </message>
+    <message>
+        <source>ISC License</source>
+        <translation>ISC Lisansı</translation>
+    </message>
+    <message>
+        <source>GNU GPL v3 with the GCC Runtime Library Exception</source>
+        <translation>GCC Çalışma Zamanı Kitaplığı İstisnası ile GNU GPL sürüm 3</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier are read once it runs, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Orada daha önce kaydedilen parolalar depo çalışır çalışmaz okunur ve şimdi girilen bir parola yalnızca Tarkel Player kapanana kadar tutulur.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the passwords of the accounts %1 are not available yet.</source>
+        <translation>Sistemin kimlik bilgisi deposu henüz yanıt vermedi, bu yüzden %1 hesaplarının parolaları henüz kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>Bu sistemde çalışan bir kimlik bilgisi deposu yok, bu yüzden %1 hesaplarının parolaları okunamıyor.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>Sistemin kimlik bilgisi deposu kilitli, bu yüzden %1 hesaplarının parolaları okunamıyor.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>Kilit açma iptal edildiği için sistemin kimlik bilgisi deposu kilitli kalıyor, bu yüzden %1 hesaplarının parolaları okunamıyor.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the passwords of the accounts %1.</source>
+        <translation>Sistemin kimlik bilgisi deposu %1 hesaplarının parolalarına erişimi reddetti.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords of the accounts %1.</source>
+        <translation>Sistemin kimlik bilgisi deposu %1 hesaplarının parolalarını okuyamadı.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no passwords for the accounts %1.</source>
+        <translation>Sistemin kimlik bilgisi deposunda %1 hesapları için parola yok.</translation>
+    </message>
+    <message>
+        <source>Open one of the accounts in Manage Playlists to unlock the store.</source>
+        <translation>Deponun kilidini açmak için hesaplardan birini Oynatma Listelerini Yönet içinde açın.</translation>
+    </message>
+    <message>
+        <source>Saved passwords are read from the credential store once it runs; a password entered now with Edit in Manage Playlists is kept only until Tarkel Player closes.</source>
+        <translation>Kaydedilen parolalar, kimlik bilgisi deposu çalışır çalışmaz oradan okunur; şimdi Oynatma Listelerini Yönet içinde Düzenle ile girilen bir parola yalnızca Tarkel Player kapanana kadar tutulur.</translation>
+    </message>
+    <message>
+        <source>Enter them again with Edit in Manage Playlists.</source>
+        <translation>Oynatma Listelerini Yönet içinde Düzenle ile bunları yeniden girin.</translation>
+    </message>
+    <message>
+        <source>The saved password is read from the credential store once it runs; a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>Kaydedilen parola, kimlik bilgisi deposu çalışır çalışmaz oradan okunur; buraya girilen bir parola yalnızca Tarkel Player kapanana kadar tutulur.</translation>
     </message>
 </context>
 <context>
@@ -2987,10 +3063,6 @@ Değiştirmek için sağ tıklayın</translation>
     <message>
         <source>TV Guide</source>
         <translation>TV Rehberi</translation>
-    </message>
-    <message>
-        <source>Use Edit to enter it again.</source>
-        <translation>Yeniden girmek için Düzenle&apos;yi kullanın.</translation>
     </message>
     <message>
         <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>

@@ -2220,10 +2220,6 @@ Exit Multi-View to record.</source>
         <translation>此系统上没有运行凭据存储（例如带有 Secret Service 的密钥环），因此 Tarkel Player 无法在其中保存密码。</translation>
     </message>
     <message>
-        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
-        <translation>之前保存在那里的密码无法读取，现在输入的密码只保留到 Tarkel Player 关闭为止。</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>缺少密码的账户在“管理播放列表”中有标记；在那里打开其中一个会再次询问存储。</translation>
     </message>
@@ -2342,10 +2338,6 @@ Exit Multi-View to record.</source>
         <translation>在存储保持锁定期间，在此输入的密码只保留到 Tarkel Player 关闭为止。</translation>
     </message>
     <message>
-        <source>A password entered here is kept only until Tarkel Player closes.</source>
-        <translation>在此输入的密码只保留到 Tarkel Player 关闭为止。</translation>
-    </message>
-    <message>
         <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
         <translation>账户“%1”已不再保存。请在“管理播放列表”中重新添加它以播放此条目。</translation>
     </message>
@@ -2360,6 +2352,90 @@ Exit Multi-View to record.</source>
     <message>
         <source>Enter it again with Edit in Manage Playlists.</source>
         <translation>请在“管理播放列表”中使用“编辑”重新输入。</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3</source>
+        <translation>GNU LGPL 第 3 版</translation>
+    </message>
+    <message>
+        <source>BSD 2-Clause License</source>
+        <translation>BSD 2 条款许可证</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later</source>
+        <translation>GNU LGPL 2.1 或更高版本，部分采用 GNU GPL 2 或更高版本</translation>
+    </message>
+    <message>
+        <source>curl License (MIT/X derivative)</source>
+        <translation>curl 许可证（MIT/X 衍生）</translation>
+    </message>
+    <message>
+        <source>Apache License 2.0</source>
+        <translation>Apache 许可证 2.0</translation>
+    </message>
+    <message>
+        <source>GNU LGPL v3 or later, or GNU GPL v2 or later</source>
+        <translation>GNU LGPL 3 或更高版本，或 GNU GPL 2 或更高版本</translation>
+    </message>
+    <message>
+        <source>MIT License</source>
+        <translation>MIT 许可证</translation>
+    </message>
+    <message>
+        <source>ISC License</source>
+        <translation>ISC 许可证</translation>
+    </message>
+    <message>
+        <source>GNU GPL v3 with the GCC Runtime Library Exception</source>
+        <translation>带 GCC 运行时库例外的 GNU GPL 第 3 版</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier are read once it runs, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>之前保存在那里的密码会在它运行后读取，现在输入的密码只保留到 Tarkel Player 关闭为止。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store has not answered yet, so the passwords of the accounts %1 are not available yet.</source>
+        <translation>系统凭据存储尚未响应，因此账户%1的密码暂不可用。</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>此系统上没有正在运行的凭据存储，因此无法读取账户%1的密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>系统凭据存储已锁定，因此无法读取账户%1的密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the passwords of the accounts %1 cannot be read.</source>
+        <translation>由于解锁已取消，系统凭据存储仍处于锁定状态，因此无法读取账户%1的密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the passwords of the accounts %1.</source>
+        <translation>系统凭据存储拒绝访问账户%1的密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords of the accounts %1.</source>
+        <translation>系统凭据存储无法读取账户%1的密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no passwords for the accounts %1.</source>
+        <translation>系统凭据存储中没有账户%1的密码。</translation>
+    </message>
+    <message>
+        <source>Open one of the accounts in Manage Playlists to unlock the store.</source>
+        <translation>请在“管理播放列表”中打开其中一个账户以解锁存储。</translation>
+    </message>
+    <message>
+        <source>Saved passwords are read from the credential store once it runs; a password entered now with Edit in Manage Playlists is kept only until Tarkel Player closes.</source>
+        <translation>凭据存储运行后会从中读取已保存的密码；现在通过“管理播放列表”中的“编辑”输入的密码只保留到 Tarkel Player 关闭为止。</translation>
+    </message>
+    <message>
+        <source>Enter them again with Edit in Manage Playlists.</source>
+        <translation>请在“管理播放列表”中使用“编辑”重新输入这些密码。</translation>
+    </message>
+    <message>
+        <source>The saved password is read from the credential store once it runs; a password entered here is kept only until Tarkel Player closes.</source>
+        <translation>凭据存储运行后会从中读取已保存的密码；在此输入的密码只保留到 Tarkel Player 关闭为止。</translation>
     </message>
 </context>
 <context>
@@ -2987,10 +3063,6 @@ Right-click to change</source>
     <message>
         <source>TV Guide</source>
         <translation>电视指南</translation>
-    </message>
-    <message>
-        <source>Use Edit to enter it again.</source>
-        <translation>请使用“编辑”重新输入。</translation>
     </message>
     <message>
         <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>

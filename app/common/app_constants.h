@@ -8,6 +8,8 @@
 #include "constants.h"
 #include "debug.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -127,7 +129,7 @@ inline constexpr bool VERIFIER_AVAILABLE = true;
 struct ComponentCredit
 {
     const char *name;
-    const char *licence;
+    const char *licence; // marked for translation: shown in the user's language
     std::array<const char *, 2> texts; // unused slots are nullptr
     const char *url;
 };
@@ -135,22 +137,29 @@ struct ComponentCredit
 // What this build links or compiles in, in display order. The program draws
 // its own icons and cursors, so no icon or cursor theme ships with it.
 inline constexpr ComponentCredit THIRD_PARTY_COMPONENTS[] = {
-    { "Qt 6", "GNU LGPL v3", { "LGPL-3.0", "GPL-3.0" }, "https://www.qt.io/" },
-    { "QtKeychain", "BSD 2-Clause License", { "BSD-2-Clause", nullptr },
-        "https://github.com/frankosterfeld/qtkeychain" },
-    { "mpv (libmpv)", "GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later",
+    { "Qt 6", QT_TRANSLATE_NOOP("MainWindow", "GNU LGPL v3"), { "LGPL-3.0", "GPL-3.0" },
+        "https://www.qt.io/" },
+    { "QtKeychain", QT_TRANSLATE_NOOP("MainWindow", "BSD 2-Clause License"),
+        { "BSD-2-Clause", nullptr }, "https://github.com/frankosterfeld/qtkeychain" },
+    { "mpv (libmpv)",
+        QT_TRANSLATE_NOOP(
+            "MainWindow", "GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later"),
         { "LGPL-2.1", "GPL-2.0" }, "https://mpv.io/" },
-    { "FFmpeg", "GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later",
+    { "FFmpeg",
+        QT_TRANSLATE_NOOP(
+            "MainWindow", "GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later"),
         { "LGPL-2.1", "GPL-2.0" }, "https://ffmpeg.org/" },
-    { "libcurl", "curl License (MIT/X derivative)", { "curl", nullptr },
-        "https://curl.se/libcurl/" },
-    { "OpenSSL", "Apache License 2.0", { "Apache-2.0", nullptr }, "https://www.openssl.org/" },
-    { "libidn2", "GNU LGPL v3 or later, or GNU GPL v2 or later", { "LGPL-3.0", "GPL-2.0" },
-        "https://gitlab.com/libidn/libidn2" },
-    { "JSON for Modern C++ (nlohmann/json)", "MIT License", { "MIT", nullptr },
-        "https://json.nlohmann.me/" },
-    { "libsodium", "ISC License", { "ISC", nullptr }, "https://libsodium.org/" },
+    { "libcurl", QT_TRANSLATE_NOOP("MainWindow", "curl License (MIT/X derivative)"),
+        { "curl", nullptr }, "https://curl.se/libcurl/" },
+    { "OpenSSL", QT_TRANSLATE_NOOP("MainWindow", "Apache License 2.0"), { "Apache-2.0", nullptr },
+        "https://www.openssl.org/" },
+    { "libidn2", QT_TRANSLATE_NOOP("MainWindow", "GNU LGPL v3 or later, or GNU GPL v2 or later"),
+        { "LGPL-3.0", "GPL-2.0" }, "https://gitlab.com/libidn/libidn2" },
+    { "JSON for Modern C++ (nlohmann/json)", QT_TRANSLATE_NOOP("MainWindow", "MIT License"),
+        { "MIT", nullptr }, "https://json.nlohmann.me/" },
+    { "libsodium", QT_TRANSLATE_NOOP("MainWindow", "ISC License"), { "ISC", nullptr },
+        "https://libsodium.org/" },
     { "GCC runtime libraries (libstdc++, libgcc)",
-        "GNU GPL v3 with the GCC Runtime Library Exception", { "GPL-3.0", "GCC-exception-3.1" },
-        "https://gcc.gnu.org/" },
+        QT_TRANSLATE_NOOP("MainWindow", "GNU GPL v3 with the GCC Runtime Library Exception"),
+        { "GPL-3.0", "GCC-exception-3.1" }, "https://gcc.gnu.org/" },
 };

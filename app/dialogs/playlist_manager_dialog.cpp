@@ -727,7 +727,7 @@ void PlaylistManagerDialog::when_password_comes(
         disconnect(password_wait_);
         Prompts::current().warning(this, title,
             settings::password_unavailable_text(answer, name) + QStringLiteral("\n\n")
-                + tr("Use Edit to enter it again."));
+                + settings::password_advice(answer));
     };
     password_wait_ = connect(&store_, &settings::ConfigStore::secretsAnswered, this, settle);
     settle();

@@ -175,8 +175,8 @@ QList<Component> third_party_components()
 {
     QList<Component> list;
     for (const ComponentCredit &c : THIRD_PARTY_COMPONENTS) {
-        Component row { QString::fromUtf8(c.name), QString::fromUtf8(c.licence), {},
-            QString::fromUtf8(c.url) };
+        Component row { QString::fromUtf8(c.name),
+            QCoreApplication::translate("MainWindow", c.licence), {}, QString::fromUtf8(c.url) };
         for (const char *key : c.texts) {
             if (key)
                 row.texts << QString::fromLatin1(key);

@@ -124,8 +124,8 @@ void ConfigController::credential_store_failed(CachedCredentialStore::Failure fa
                    "Secret Service), so Tarkel Player cannot keep passwords there.")
             + QStringLiteral("\n\n") + in_file
             + QCoreApplication::translate("MainWindow",
-                "Passwords saved there earlier cannot be read, and a password entered now is "
-                "kept only until Tarkel Player closes.");
+                "Passwords saved there earlier are read once it runs, and a password entered "
+                "now is kept only until Tarkel Player closes.");
         break;
     case C::ReadFailed:
         title = QCoreApplication::translate("MainWindow", "Passwords Not Available");

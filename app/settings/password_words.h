@@ -8,6 +8,7 @@
 #include "credential_store.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace settings {
 
@@ -16,6 +17,16 @@ namespace settings {
 // one that holds none.
 QString password_unavailable_text(
     const CachedCredentialStore::Answer &answer, const QString &account);
+// The same of several accounts the store answered alike, named in one
+// sentence ("... the passwords of the accounts 'A', 'B' and 'C' ...").
+QString password_unavailable_text(
+    const CachedCredentialStore::Answer &answer, const QStringList &accounts);
+// Whether two answers are told in the same words.
+bool told_alike(const CachedCredentialStore::Answer &a, const CachedCredentialStore::Answer &b);
+
+// What the user can do about the passwords of `accounts` accounts the store
+// answered so: one advice for each cause, in every box that tells it.
+QString password_advice(const CachedCredentialStore::Answer &answer, qsizetype accounts = 1);
 
 // What becomes of a password the user types while the store answers so:
 // "" where the store takes it, else that it is kept only until the program

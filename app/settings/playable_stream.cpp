@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace settings {
 
 namespace {
@@ -44,29 +46,32 @@ Played played(const Json &doc, const QString &url, const QString &account_name)
     return out;
 }
 
-// What to do about a password the store answered so.
-QString missing_password_advice(const CachedCredentialStore::Answer &answer)
-{
-    if (answer.kind == CachedCredentialStore::Answer::Waiting)
-        return QCoreApplication::translate("MainWindow", "Try again once it has answered.");
-    if (store_stays_locked(answer))
-        // Opening it there asks the store again, which offers its unlock.
-        return QCoreApplication::translate(
-            "MainWindow", "Open the account in Manage Playlists to unlock the store.");
-    return QCoreApplication::translate(
-        "MainWindow", "Enter it again with Edit in Manage Playlists.");
-}
-
-// Each account record with the name the user knows it by.
+// Each account record with the name the user knows it by. Accounts the
+// store answered alike are named in one sentence, and each cause is given
+// its advice once.
 void tell_missing(QWidget *parent, const QString &title, const ConfigStore &store,
     const QList<std::pair<const Json *, QString>> &accounts)
 {
-    QStringList why;
-    QStringList advice;
+    struct Told
+    {
+        CachedCredentialStore::Answer answer;
+        QStringList names;
+    };
+    QList<Told> told;
     for (const auto &[account, name] : accounts) {
         const CachedCredentialStore::Answer answer = store.password_answer(*account);
-        why << password_unavailable_text(answer, name);
-        if (const QString a = missing_password_advice(answer); !advice.contains(a))
+        auto alike = std::find_if(told.begin(), told.end(),
+            [&answer](const Told &t) { return told_alike(t.answer, answer); });
+        if (alike == told.end())
+            told.append({ answer, { name } });
+        else
+            alike->names << name;
+    }
+    QStringList why;
+    QStringList advice;
+    for (const Told &t : told) {
+        why << password_unavailable_text(t.answer, t.names);
+        if (const QString a = password_advice(t.answer, t.names.size()); !advice.contains(a))
             advice << a;
     }
     if (!why.isEmpty())

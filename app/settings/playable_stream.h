@@ -40,7 +40,8 @@ std::optional<CachedCredentialStore::Answer> missing_password_answer(
     const ConfigStore &store, const QString &url);
 
 // The same as tell_password_missing for several saved account records at
-// once, in one box: why for each, then what to do.
+// once, in one box: why, naming in one sentence the accounts the store
+// answered alike, then what to do, once for each cause.
 void tell_passwords_missing(
     QWidget *parent, const QString &title, const ConfigStore &store, const QList<Json> &accounts);
 

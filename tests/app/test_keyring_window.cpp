@@ -554,8 +554,9 @@ private slots:
         QTest::newRow("not running")
             << "none" << false
             << "No credential store is running on this system, so the password of the account "
-               "'Home' cannot be read.\n\nEnter the password to open the account now. A "
-               "password entered here is kept only until Tarkel Player closes.";
+               "'Home' cannot be read.\n\nEnter the password to open the account now. The "
+               "saved password is read from the credential store once it runs; a password "
+               "entered here is kept only until Tarkel Player closes.";
         QTest::newRow("no entry")
             << "unlocked" << false
             << "The system's credential store holds no password for the account "
@@ -753,7 +754,7 @@ private slots:
                 QStringLiteral(
                     "Xtream API|The system's credential store stays locked because its unlock "
                     "was cancelled, so the password of the account 'Home' cannot be "
-                    "read.\n\nUse Edit to enter it again."));
+                    "read.\n\nOpen the account in Manage Playlists to unlock the store."));
             QVERIFY(!window._channel_list->state().xtream_mode);
         }
         window.close();

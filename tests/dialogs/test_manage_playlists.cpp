@@ -1014,8 +1014,9 @@ private slots:
         const QString none = QStringLiteral("No credential store is running on this system, so "
                                             "the password of the account 'Home' cannot be read.");
         const QString for_run
-            = QStringLiteral("\n\nEnter the password to open the account now. A password "
-                             "entered here is kept only until Tarkel Player closes.");
+            = QStringLiteral("\n\nEnter the password to open the account now. The saved "
+                             "password is read from the credential store once it runs; a "
+                             "password entered here is kept only until Tarkel Player closes.");
         QTest::newRow("no store, password in the saved entry") << "none" << true << "" << false;
         QTest::newRow("no store, password given") << "none" << false << none + for_run << true;
         QTest::newRow("locked store, password given")
@@ -1258,7 +1259,8 @@ private slots:
                            "opening one there asks the store again."));
         const QString missing
             = QStringLiteral("The system's credential store is locked, so the password of the "
-                             "account 'Home' cannot be read.\n\nUse Edit to enter it again.");
+                             "account 'Home' cannot be read.\n\nOpen the account in Manage "
+                             "Playlists to unlock the store.");
         QStringList told, after;
         when_modal("Manage Playlists", [&](QDialog *dialog) {
             auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);

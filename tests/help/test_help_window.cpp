@@ -15,6 +15,7 @@
 #include "recording_prompts.h"
 #include "temp_home.h"
 #include "theme_controller.h"
+#include "translations.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -123,6 +124,8 @@ private slots:
     void guide_and_tables_translate_words_not_keys();
     void shortcut_dialogs_stay_open_beside_the_window();
     void about_dialog();
+    void guide_and_licences_speak_the_language_data();
+    void guide_and_licences_speak_the_language();
     void about_opens_the_licences_from_the_menu();
     void licences_open_listed_files_only();
     void licence_document_escapes_names();
@@ -373,6 +376,68 @@ void TestHelpWindow::about_dialog()
     QVERIFY(!store_link->openExternalLinks());
     emit store_link->linkActivated(QString::fromUtf8(SITE_URL));
     QCOMPARE(opened_, QList<QUrl> { QUrl(QString::fromUtf8(SITE_URL) + "?from=mas") });
+}
+
+// In another language the guide's menu places take its colon and the
+// licences are described in its words, reached through F1 and About.
+void TestHelpWindow::guide_and_licences_speak_the_language_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("place"); // a menu place in the guide, with its colon
+    QTest::addColumn<QString>("licence"); // a licence description
+    QTest::newRow("fr") << "fr"
+                        << QString::fromUtf8("Fichier \u2192 Listes de lecture\u00a0: Ouvre")
+                        << QString::fromUtf8(
+                               "GNU LGPL version 2.1 ou ultérieure, certaines parties "
+                               "sous GNU GPL version 2 ou ultérieure");
+    QTest::newRow("de") << "de" << QString::fromUtf8("Datei \u2192 Playlists: Öffnet")
+                        << QString::fromUtf8("curl-Lizenz (von MIT/X abgeleitet)");
+}
+
+void TestHelpWindow::guide_and_licences_speak_the_language()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, place);
+    QFETCH(QString, licence);
+    QVERIFY(translations::load_translation(qApp, code));
+    const auto english = qScopeGuard([] { translations::load_translation(qApp, "en"); });
+    window_ = std::make_unique<MainWindow>();
+    MainWindow &w = *window_;
+    const auto words
+        = [](const char *text) { return QCoreApplication::translate("MainWindow", text); };
+    QMenu *help = nullptr;
+    for (QAction *a : w.menuBar()->actions())
+        if (a->text() == words("Help"))
+            help = a->menu<QMenu *>();
+    QVERIFY(help);
+    // The raw text keeps the no-break spaces the plain text writes as blanks.
+    QString guide, licences;
+    QStringList seen;
+    expect_modal(
+        words("Help"),
+        [&](QDialog *d) { guide = d->findChild<QTextBrowser *>()->document()->toRawText(); },
+        &seen);
+    help->actions().first()->trigger();
+    QVERIFY2(guide.contains(place), qPrintable(guide.left(2000)));
+
+    expect_modal(
+        words("About %s").replace("%s", "Tarkel Player"),
+        [&](QDialog *about) {
+            expect_modal(
+                words("Third-Party Licenses"),
+                [&](QDialog *d) {
+                    licences = d->findChild<QTextBrowser *>()->document()->toRawText();
+                },
+                &seen);
+            for (QPushButton *b : about->findChildren<QPushButton *>())
+                if (b->text() == words("Third-Party Licenses"))
+                    b->click();
+        },
+        &seen);
+    help->actions().last()->trigger();
+    QCOMPARE(seen.size(), 3);
+    QVERIFY2(licences.contains(licence), qPrintable(licences));
+    window_.reset();
 }
 
 void TestHelpWindow::about_opens_the_licences_from_the_menu()

@@ -85,6 +85,8 @@ private slots:
     void removed_account_leaves_nothing_to_bring_it_back();
     void removed_while_locked_goes_once_unlocked_data();
     void removed_while_locked_goes_once_unlocked();
+    void missing_passwords_told_by_cause_data();
+    void missing_passwords_told_by_cause();
 };
 
 void TestXtreamSecrets::split_stream_urls_data()
@@ -513,6 +515,87 @@ void TestXtreamSecrets::removed_while_locked_goes_once_unlocked()
     QTRY_COMPARE_WITH_TIMEOUT(
         creds->entry_names(), QStringList { b_entry }, settings::CREDENTIAL_STORE_TIMEOUT_MS * 2);
     QTRY_COMPARE(password_of(0), QStringLiteral("pwB"));
+}
+
+// A box about accounts whose password the store does not give says why in
+// one sentence naming them all, and gives the advice of that cause once:
+// a store not running still holds the passwords, a locked one is unlocked
+// by opening an account, an empty or refusing one needs them entered again.
+void TestXtreamSecrets::missing_passwords_told_by_cause_data()
+{
+    QTest::addColumn<QString>("store"); // none, locked, denied, empty
+    QTest::addColumn<QStringList>("accounts");
+    QTest::addColumn<QString>("told");
+    const QStringList one { "A" }, three { "A", "B", "C" };
+    const QString none_advice = "Saved passwords are read from the credential store once it "
+                                "runs; a password entered now with Edit in Manage Playlists is "
+                                "kept only until Tarkel Player closes.";
+    QTest::newRow("none, one") << "none" << one
+                               << "No credential store is running on this system, so the "
+                                  "password of the account 'A' cannot be read.\n\n"
+            + none_advice;
+    QTest::newRow("none, three") << "none" << three
+                                 << "No credential store is running on this system, so the "
+                                    "passwords of the accounts 'A', 'B' and 'C' cannot be "
+                                    "read.\n\n"
+            + none_advice;
+    QTest::newRow("locked, one") << "locked" << one
+                                 << "The system's credential store is locked, so the password "
+                                    "of the account 'A' cannot be read.\n\nOpen the account in "
+                                    "Manage Playlists to unlock the store.";
+    QTest::newRow("locked, three")
+        << "locked" << three
+        << "The system's credential store is locked, so the passwords of the accounts 'A', 'B' "
+           "and 'C' cannot be read.\n\nOpen one of the accounts in Manage Playlists to unlock "
+           "the store.";
+    QTest::newRow("denied, three")
+        << "denied" << three
+        << "The system's credential store refused access to the passwords of the accounts 'A', "
+           "'B' and 'C'.\n\nEnter them again with Edit in Manage Playlists.";
+    QTest::newRow("empty, one") << "empty" << one
+                                << "The system's credential store holds no password for the "
+                                   "account 'A'.\n\nEnter it again with Edit in Manage "
+                                   "Playlists.";
+    QTest::newRow("empty, three") << "empty" << three
+                                  << "The system's credential store holds no passwords for the "
+                                     "accounts 'A', 'B' and 'C'.\n\nEnter them again with Edit "
+                                     "in Manage Playlists.";
+}
+
+void TestXtreamSecrets::missing_passwords_told_by_cause()
+{
+    QFETCH(QString, store);
+    QFETCH(QStringList, accounts);
+    QFETCH(QString, told);
+    Warnings warnings;
+    Prompts::install(&warnings);
+    const auto restore = qScopeGuard([] { Prompts::install(nullptr); });
+    std::shared_ptr<MemoryCredentialStore> creds;
+    if (store != "none") {
+        creds = std::make_shared<MemoryCredentialStore>();
+        if (store == "locked")
+            creds->set_fail_reads(true, settings::CredentialStore::Status::Locked);
+        else if (store == "denied")
+            creds->set_fail_reads(true, settings::CredentialStore::Status::Denied);
+    }
+    const QString dir
+        = QDir(tmp_.path()).filePath("told-" + store + QString::number(accounts.size()));
+    QVERIFY(QDir().mkpath(dir));
+    Json records = Json::array();
+    for (const QString &name : accounts)
+        records.push_back(account(name.toUtf8().constData(), ""));
+    {
+        QFile file(QDir(dir).filePath("config.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(Json { { "xtreamAccounts", records } }.dump()));
+    }
+    auto st = make_store(dir, creds);
+    const QList<Json> saved { records.begin(), records.end() };
+    for (const Json &record : saved)
+        QTRY_VERIFY(
+            st->password_answer(record).kind != settings::CachedCredentialStore::Answer::Waiting);
+    settings::tell_passwords_missing(nullptr, "Passwords Not Available", *st, saved);
+    QCOMPARE(warnings.texts, QStringList { told });
 }
 
 QTEST_GUILESS_MAIN(TestXtreamSecrets)
