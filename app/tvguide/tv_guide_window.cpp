@@ -48,6 +48,15 @@ namespace tvguide {
 
 namespace {
 
+// A text of more than `over` characters as its first `kept` ones and "…",
+// as every cut text ends, the blank before the cut dropped.
+QString cut_text(const QString &text, qsizetype over, qsizetype kept)
+{
+    if (textrules::codepoint_count(text) <= over)
+        return text;
+    return textrules::rstrip(textrules::cut_codepoints(text, kept)) + QChar(0x2026);
+}
+
 // The source selector reads the saved sources again as it opens: one added
 // while the window was open is there to choose. A name wider than the
 // selector may grow ends in "…" (the whole name is in the tooltip and the
@@ -1234,21 +1243,13 @@ void TVGuideWindow::_build_row(int row)
             continue;
         for (int c = a; c <= b; ++c)
             covered[c] = true;
-        // A cut title ends in "…" as every cut text does, in as many
-        // characters as the cell has room for.
+        // A cut title keeps to the characters the cell has room for.
         const qsizetype max_chars = span * 10;
-        const QString text = textrules::codepoint_count(p.title) > max_chars
-            ? textrules::rstrip(textrules::cut_codepoints(p.title, max_chars - 1)) + QChar(0x2026)
-            : p.title;
-        auto *item = new QTableWidgetItem(text);
+        auto *item = new QTableWidgetItem(cut_text(p.title, max_chars, max_chars - 1));
         QString tip = QStringLiteral("<b>") + escape_guide_text(p.title)
             + QStringLiteral("</b><br>") + hhmm(p.start) + QStringLiteral(" - ") + hhmm(p.stop);
-        if (!p.desc.isEmpty()) {
-            tip += QStringLiteral("<br><br>")
-                + escape_guide_text(textrules::cut_codepoints(p.desc, 200));
-            if (textrules::codepoint_count(p.desc) > 200)
-                tip += QChar(0x2026);
-        }
+        if (!p.desc.isEmpty())
+            tip += QStringLiteral("<br><br>") + escape_guide_text(cut_text(p.desc, 200, 200));
         item->setToolTip(tip);
         if (p.start <= now && now < p.stop) {
             item->setBackground(cur_bg);
@@ -1660,8 +1661,9 @@ void TVGuideWindow::_show_program_info(const GuideCellContext &context)
     const QString name = context.channel.name;
     if (context.program) {
         const guide::GuideProgramme &p = *context.program;
-        footer_label->setText(QStringLiteral("<b>") + escape_guide_text(breakable(name))
-            + QStringLiteral(": ") + escape_guide_text(breakable(p.title))
+        footer_label->setText(QStringLiteral("<b>")
+            + translations::labelled(
+                escape_guide_text(breakable(name)), escape_guide_text(breakable(p.title)))
             + QStringLiteral("</b> (") + hhmm(p.start) + QStringLiteral("-") + hhmm(p.stop)
             + QStringLiteral(") ")
             + escape_guide_text(breakable(textrules::cut_codepoints(p.desc, 150))));

@@ -98,7 +98,7 @@ void TestTvGuideGrid::playlist_rows_and_cells()
                     { DAY + "10:00", DAY + "10:30", "Morning", "d" },
                     { DAY + "22:00", NEXT + "02:00", "Night", "" } } },
             { { "kids" },
-                { { DAY + "10:00", DAY + "10:05", "Fourteen chars", QString(200, 'x') + "y" },
+                { { DAY + "10:00", DAY + "10:05", "Fourteen chars", QString(199, 'x') + " yz" },
                     { DAY + "10:05", DAY + "11:00", "Longer", "" },
                     { DAY + "23:00", NEXT + "00:00", "Ends at midnight", QString(200, 'x') } } },
             { { "sport" }, { { DAY + "09:00", DAY + "12:00", "Match", "" } } },
@@ -115,7 +115,7 @@ void TestTvGuideGrid::playlist_rows_and_cells()
     // A cut title, and a description cut in its tooltip, end in "…"; the
     // blank before the cut goes.
     QCOMPARE(cell(w, 0, 20)->text(), QString("Fourteen…"));
-    QVERIFY(cell(w, 0, 20)->toolTip().endsWith("<br><br>" + QString(200, 'x') + "…"));
+    QVERIFY(cell(w, 0, 20)->toolTip().endsWith("<br><br>" + QString(199, 'x') + "…"));
     QVERIFY(cell(w, 0, 46)->toolTip().endsWith("<br><br>" + QString(200, 'x')));
     QCOMPARE(w.timeline_table->columnSpan(0, 20), 1);
     QVERIFY(!cell(w, 0, 21));
