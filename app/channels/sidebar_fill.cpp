@@ -22,8 +22,6 @@ namespace {
 constexpr int CHANNEL_ICON_W = 48;
 constexpr int ROW_TEXT_MARGIN = 30;
 constexpr int MIN_TEXT_ROOM = 40;
-constexpr int MIN_HINT_WIDTH = 50;
-constexpr int HINT_WIDTH_MARGIN = 4;
 constexpr int LAYOUT_BATCH_SIZE = 100;
 // Rows measured to size the batches of a held fill's layout.
 constexpr int LAYOUT_COST_SAMPLES = 256;
@@ -322,9 +320,11 @@ std::optional<QSize> SidebarFill::measure_plain_row_hint()
         const int row = list_->row(probe);
         const int height = list_->sizeHintForRow(row);
         delete list_->takeItem(row);
-        const int width = std::max(MIN_HINT_WIDTH, list_->viewport()->width() - HINT_WIDTH_MARGIN);
+        // The row asks for no width and takes the list's as it is drawn: a
+        // width measured now would outlast the vertical scroll bar that the
+        // rows bring and make the list scroll sideways.
         if (height > 0)
-            return QSize(width, height);
+            return QSize(0, height);
         return std::nullopt;
     } catch (const std::exception &e) {
         platform::debug_print("[SIDEBAR] Could not measure row height:", e);

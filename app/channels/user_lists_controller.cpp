@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QStyle>
 
 using platform::debug_print;
 
@@ -416,22 +415,6 @@ private:
     bool one_line_ = false;
 };
 
-// The size of a favourite's row that fits on one line: measured on the
-// empty list, it leaves room for the scroll bar that many rows bring, so
-// that they do not make the list scroll sideways too.
-std::optional<QSize> one_line_size(
-    const SidebarFill &fill, const QListWidget *list, std::size_t rows)
-{
-    std::optional<QSize> size = fill.row_hint;
-    if (!size || list->verticalScrollBar()->isVisible()
-        || list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
-        || qint64(rows) * size->height() <= list->viewport()->height())
-        return size;
-    size->setWidth(
-        std::max(1, size->width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
-    return size;
-}
-
 } // namespace
 
 void UserListsController::show_favorites()
@@ -449,9 +432,9 @@ void UserListsController::show_favorites()
             shown->push_back(i);
     // A million rows go in a slice per turn: the window answers meanwhile.
     fill.start_rows(qsizetype(shown->size()),
-        [&fill, list = list_, rows, shown, find_channel = hooks_.find_channel](qsizetype k) {
+        [&fill, rows, shown, find_channel = hooks_.find_channel](qsizetype k) {
             if (k == 0)
-                rows->one_line_hint = one_line_size(fill, list, shown->size());
+                rows->one_line_hint = fill.row_hint;
             const std::size_t i = (*shown)[std::size_t(k)];
             auto *row = new FavoriteRow(rows, i);
             row->set_one_line(fill.fits_one_line(row->row_text()));

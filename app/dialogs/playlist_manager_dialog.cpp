@@ -28,6 +28,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -105,6 +106,9 @@ QPushButton *button(const QString &text, const char *object_name)
 {
     auto *b = new QPushButton(text);
     b->setObjectName(QLatin1String(object_name));
+    // A row's action is never taken by Enter: the first of them, Add, would
+    // otherwise open its form when Enter was meant for the row.
+    b->setAutoDefault(false);
     return b;
 }
 
@@ -142,6 +146,7 @@ PlaylistManagerDialog::PlaylistManagerDialog(
         &PlaylistManagerDialog::load_selected_playlist);
     connect(playlist_list, &QListWidget::currentItemChanged, this,
         &PlaylistManagerDialog::_update_playlist_epg_status_label);
+    playlist_list->installEventFilter(this);
     page_layout->addWidget(new QLabel(tr("Saved Playlists:")));
     page_layout->addWidget(playlist_list);
     auto *row = new QHBoxLayout;
@@ -180,6 +185,7 @@ PlaylistManagerDialog::PlaylistManagerDialog(
         &PlaylistManagerDialog::load_selected_xtream);
     connect(xtream_list, &QListWidget::currentItemChanged, this,
         &PlaylistManagerDialog::_update_xtream_epg_status_label);
+    xtream_list->installEventFilter(this);
     xt_layout->addWidget(new QLabel(tr("Xtream API Accounts:")));
     xt_layout->addWidget(xtream_list);
     auto *xt_row = new QHBoxLayout;
@@ -235,6 +241,24 @@ void PlaylistManagerDialog::done(int result)
 {
     cancel_info_request();
     QDialog::done(result);
+}
+
+bool PlaylistManagerDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == playlist_list && playlist_list->currentItem()) {
+                load_selected_playlist(playlist_list->currentItem());
+                return true;
+            }
+            if (watched == xtream_list && xtream_list->currentItem()) {
+                load_selected_xtream(xtream_list->currentItem());
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void PlaylistManagerDialog::load_playlists()

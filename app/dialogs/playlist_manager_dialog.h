@@ -161,6 +161,8 @@ public:
 
 protected:
     void done(int result) override;
+    // Enter or Return on a highlighted row opens it, as a double-click does.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Writes `record` as the last account, replacing every record named

@@ -321,12 +321,14 @@ QString playlist_status_text(
         const double size = number_field(record, "cache_size");
         if (size != 0)
             cache_text += BULLET_SEP + human_size(size);
-        const QString error = settings::get_text(record, "cache_last_error");
-        if (!error.isEmpty())
-            cache_text += BULLET_SEP + tr("Error:") + QLatin1Char(' ') + net::shown_failure(error);
     } else if (!source.isEmpty() && !is_local) {
         cache_text = tr("Not cached");
     }
+    // Why the last download left no copy (an empty playlist, one not found)
+    // is told beside the copy's state, as a guide's failure is.
+    const QString error = settings::get_text(record, "cache_last_error");
+    if (!cache_text.isEmpty() && !error.isEmpty())
+        cache_text += BULLET_SEP + tr("Error:") + QLatin1Char(' ') + net::shown_failure(error);
     if (!cache_text.isEmpty()) {
         if (!text.isEmpty())
             text += QLatin1Char('\n');

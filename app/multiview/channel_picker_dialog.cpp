@@ -118,6 +118,10 @@ ChannelPickerDialog::ChannelPickerDialog(const PickerSources &src, QWidget *pare
     buttons->addWidget(cancel_btn);
     select_btn = new QPushButton(tr("Select"));
     select_btn->setEnabled(false);
+    // Enter and Return choose the highlighted channel; Cancel, first in the
+    // row, would otherwise take them.
+    cancel_btn->setAutoDefault(false);
+    select_btn->setDefault(true);
     connect(select_btn, &QPushButton::clicked, this, &ChannelPickerDialog::_on_select);
     buttons->addWidget(select_btn);
     layout->addLayout(buttons);

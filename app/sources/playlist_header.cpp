@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -28,9 +29,12 @@ PlaylistHeader::PlaylistHeader(State state, QWidget *parent)
     , state_(std::move(state))
 {
     setObjectName(QStringLiteral("playlistHeader"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 6, 6);
-    layout->setSpacing(6);
+    lines_ = new QVBoxLayout(this);
+    lines_->setContentsMargins(0, 0, 6, 6);
+    lines_->setSpacing(2);
+    row_ = new QHBoxLayout;
+    row_->setSpacing(6);
+    lines_->addLayout(row_);
 
     playlistNameLabel = new ElidingButton;
     playlistNameLabel->setObjectName(QStringLiteral("playlistNameLabel"));
@@ -40,7 +44,8 @@ PlaylistHeader::PlaylistHeader(State state, QWidget *parent)
 
     playlistAgeLabel = new ElidingLabel;
     playlistAgeLabel->setObjectName(QStringLiteral("playlistAgeLabel"));
-    // The name takes what the age leaves; share_width keeps the age to its share.
+    // The name takes the row; share_width gives the age the room the name
+    // leaves or a line of its own.
     playlistNameLabel->setSizePolicy(
         QSizePolicy::Ignored, playlistNameLabel->sizePolicy().verticalPolicy());
 
@@ -52,9 +57,9 @@ PlaylistHeader::PlaylistHeader(State state, QWidget *parent)
     reloadPlaylistButton->setToolTip(QCoreApplication::translate("MainWindow", "Reload Playlist"));
     connect(reloadPlaylistButton, &QPushButton::clicked, this, &PlaylistHeader::reloadClicked);
 
-    layout->addWidget(playlistNameLabel, 1);
-    layout->addWidget(playlistAgeLabel);
-    layout->addWidget(reloadPlaylistButton);
+    row_->addWidget(playlistNameLabel, 1);
+    row_->addWidget(playlistAgeLabel);
+    row_->addWidget(reloadPlaylistButton);
     setVisible(false);
 
     _playlist_header_msg_timer = new QTimer(this);
@@ -137,35 +142,49 @@ void PlaylistHeader::_refresh_playlist_header()
     }
 }
 
-int PlaylistHeader::age_share(int available, int name_needed, int age_needed)
+PlaylistHeader::AgePlace PlaylistHeader::age_place(
+    int row_room, int line_room, int name_needed, int age_needed)
 {
-    available = std::max(0, available);
-    if (name_needed + age_needed <= available)
-        return age_needed;
-    return std::min(age_needed, std::max(available / 2, available - name_needed));
+    if (age_needed <= 0 || name_needed + age_needed <= row_room)
+        return { false, std::max(0, age_needed) };
+    return { true, std::clamp(age_needed, 0, std::max(0, line_room)) };
 }
 
 void PlaylistHeader::share_width()
 {
-    auto *row = layout();
-    if (!row)
-        return;
-    const QMargins m = row->contentsMargins();
-    int available = width() - m.left() - m.right() - row->spacing();
+    const QMargins m = lines_->contentsMargins();
+    const int line_room = width() - m.left() - m.right();
+    int row_room = line_room - row_->spacing();
     if (reloadPlaylistButton->isVisibleTo(this))
-        available -= reloadPlaylistButton->width() + row->spacing();
+        row_room -= reloadPlaylistButton->width() + row_->spacing();
     // Rounded up: a name given its rounded width to the pixel is still shortened.
     const int name_needed
         = int(std::ceil(
               QFontMetricsF(playlistNameLabel->font()).horizontalAdvance(_playlist_full_name)))
         + ElidingButton::CHROME;
-    const int age_needed
-        = playlistAgeLabel->text().isEmpty() ? 0 : playlistAgeLabel->QLabel::sizeHint().width();
-    const int share = age_share(available, name_needed, age_needed);
-    if (playlistAgeLabel->maximumWidth() != share)
-        playlistAgeLabel->setMaximumWidth(share);
+    const QMargins indent = playlistAgeLabel->contentsMargins();
+    const int age_needed = playlistAgeLabel->text().isEmpty()
+        ? 0
+        : playlistAgeLabel->QLabel::sizeHint().width() - indent.left() - indent.right();
+    const int inset = ElidingButton::CHROME / 2;
+    const AgePlace place = age_place(row_room, line_room - inset, name_needed, age_needed);
+    if (place.below != age_below_) {
+        age_below_ = place.below;
+        if (age_below_) {
+            row_->removeWidget(playlistAgeLabel);
+            lines_->addWidget(playlistAgeLabel);
+        } else {
+            lines_->removeWidget(playlistAgeLabel);
+            row_->insertWidget(1, playlistAgeLabel);
+        }
+        // Below, the text starts where the name's does inside its frame.
+        playlistAgeLabel->setContentsMargins(age_below_ ? inset : 0, 0, 0, 0);
+    }
+    const int cap = place.width + (place.width > 0 && age_below_ ? inset : 0);
+    if (playlistAgeLabel->maximumWidth() != cap)
+        playlistAgeLabel->setMaximumWidth(cap);
     // A shortened text without a detail of its own keeps its whole text a pointer away.
-    if (share < age_needed && playlistAgeLabel->toolTip().isEmpty())
+    if (place.width < age_needed && playlistAgeLabel->toolTip().isEmpty())
         playlistAgeLabel->setToolTip(playlistAgeLabel->text());
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The bar above the channel list: the open source's name, the age of its
-// cached copy (or "Refreshing...", or a short message for a few seconds) and
-// a round button that reloads the playlist or stops its background refresh.
+// cached copy (or "Refreshing...", or a short message for a few seconds)
+// beside it or, when both do not fit, on a second line, and a round button
+// that reloads the playlist or stops its background refresh.
 //
 // The header draws itself from the window's state, which it reads through
 // the hooks; the window connects the two click signals.
@@ -15,8 +16,10 @@
 
 class ElidingButton;
 class ElidingLabel;
+class QHBoxLayout;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 
 class PlaylistHeader : public QWidget
 {
@@ -61,11 +64,18 @@ public:
     void _apply_playlist_name_elision();
     bool message_showing() const;
 
-    // The width the age or message gets of the `available` pixels it shares
-    // with the name: what each needs when both fit; otherwise the text is
-    // shortened (its whole text a pointer away) to what the name leaves, but
-    // never below half, so a long message does not squeeze the name away.
-    static int age_share(int available, int name_needed, int age_needed);
+    // Where the age or message goes and how wide it may be. The name is shown
+    // whole whenever it fits: the text goes beside it when both fit in the
+    // `row_room` pixels they share, otherwise on a line of its own below,
+    // `line_room` wide, shortened there only if it is longer than that (its
+    // whole text a pointer away).
+    struct AgePlace
+    {
+        bool below = false;
+        int width = 0;
+        bool operator==(const AgePlace &) const = default;
+    };
+    static AgePlace age_place(int row_room, int line_room, int name_needed, int age_needed);
 
 signals:
     void nameClicked();
@@ -75,8 +85,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Caps the age label at its share of the row (age_share).
+    // Places and caps the age label (age_place).
     void share_width();
 
     State state_;
+    QVBoxLayout *lines_ = nullptr;
+    QHBoxLayout *row_ = nullptr;
+    bool age_below_ = false;
 };

@@ -210,13 +210,14 @@ void SourcesController::unload_removed_playlist()
     forget_open_source();
 }
 
-void SourcesController::close_removed_account(const QString &name)
+bool SourcesController::close_removed_account(const QString &name)
 {
     const std::optional<QString> open = hooks_.account_name ? hooks_.account_name() : std::nullopt;
     if (!open || *open != name)
-        return;
+        return false;
     hooks_.leave_account();
     forget_open_source();
+    return true;
 }
 
 void SourcesController::forget_open_source()

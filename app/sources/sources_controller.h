@@ -129,8 +129,9 @@ public:
     // nothing of it stays to be reloaded or replayed.
     void unload_removed_playlist();
     // The same for the open account when it is the one removed: the browser
-    // leaves it, and nothing of it stays to be browsed or saved again.
-    void close_removed_account(const QString &name);
+    // leaves it, and nothing of it stays to be browsed or saved again. True
+    // when it was the open account.
+    bool close_removed_account(const QString &name);
 
     void set_startup_action(const QString &mode);
     // The cache prune and the replay, after the window is shown.

@@ -1656,6 +1656,23 @@ void TVGuideWindow::_focus_main_window()
     main_window->activateWindow();
 }
 
+QString TVGuideWindow::footer_description(const QString &desc)
+{
+    if (textrules::codepoint_count(desc) <= FOOTER_DESC_MAX)
+        return desc;
+    QString cut = textrules::cut_codepoints(desc, FOOTER_DESC_MAX);
+    // Cut inside a word: back to the blank before it, unless the word is all
+    // there is.
+    if (!desc.at(cut.size()).isSpace()) {
+        qsizetype end = cut.size();
+        while (end > 0 && !cut.at(end - 1).isSpace())
+            --end;
+        if (end > 0)
+            cut.truncate(end);
+    }
+    return textrules::rstrip(cut) + QChar(0x2026);
+}
+
 void TVGuideWindow::_show_program_info(const GuideCellContext &context)
 {
     const QString name = context.channel.name;
@@ -1666,7 +1683,7 @@ void TVGuideWindow::_show_program_info(const GuideCellContext &context)
                 escape_guide_text(breakable(name)), escape_guide_text(breakable(p.title)))
             + QStringLiteral("</b> (") + hhmm(p.start) + QStringLiteral("-") + hhmm(p.stop)
             + QStringLiteral(") ")
-            + escape_guide_text(breakable(textrules::cut_codepoints(p.desc, 150))));
+            + escape_guide_text(breakable(footer_description(p.desc))));
     } else {
         // Plain text: a channel name is never read as markup.
         footer_label->setText(escape_guide_text(

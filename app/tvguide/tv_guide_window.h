@@ -154,6 +154,12 @@ public:
     static constexpr double PLAYLIST_CONNECT_TIMEOUT_S = 15.0;
     static constexpr double PLAYLIST_READ_TIMEOUT_S = 180.0;
     static constexpr double XTREAM_TIMEOUT_S = 15.0;
+    // Code points of a description the details line shows.
+    static constexpr int FOOTER_DESC_MAX = 150;
+
+    // A description as the details line shows it: whole when short enough,
+    // else cut after its last whole word within FOOTER_DESC_MAX, with "…".
+    static QString footer_description(const QString &desc);
 
     TVGuideWindow(TVGuideHooks hooks, guide::GuideEngine *engine, QWidget *main_window);
     ~TVGuideWindow() override;

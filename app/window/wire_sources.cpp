@@ -172,7 +172,15 @@ void MainWindow::_wire_sources()
     };
     manager.account_removed = [this] { _take_stored_user_lists(); };
     manager.close_removed_account = [this](const QString &name, const settings::Json &removed) {
-        _sources->close_removed_account(name);
+        if (_sources->close_removed_account(name)) {
+            // The emptied list's box searches no section of the account, and
+            // a stream that ended (held at its last frame) leaves no picture
+            // or subtitle of it; one still playing goes on.
+            _channel_list->set_search_state(true, tr("Search streams..."), QString(), true);
+            const bool ended = !_playback->player_busy() || videoWidget->stream_at_end.load();
+            if (!_multiview->active && ended)
+                _playback->stop_playback();
+        }
         _multiview->forget_accounts(removed);
     };
     manager.current_key = [this] { return _sources->current.key; };

@@ -297,6 +297,29 @@ private slots:
             > 2 * w.sidebar->visualItemRect(w.sidebar->item(0)).height());
     }
 
+    // Short one-line names in a list long enough for a vertical scroll bar:
+    // the rows sized before the bar came take the narrower width it leaves.
+    void short_names_bring_no_sideways_scroll()
+    {
+        MainWindow w;
+        w.resize(900, 400);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QList<Channel> chs;
+        for (int i = 1; i <= 60; ++i)
+            chs << chan(QStringLiteral("Grow %1").arg(i), "Grow");
+        load(w, chs);
+        w._channel_list->show_channels_for("Grow");
+        QTRY_COMPARE(w.sidebar->count(), 60);
+        // The list's own layout set the ranges.
+        QTRY_VERIFY(w.sidebar->verticalScrollBar()->maximum() > 0);
+        QVERIFY(w.sidebar->verticalScrollBar()->isVisible());
+        QCOMPARE(w.sidebar->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(!w.sidebar->horizontalScrollBar()->isVisible());
+        const QRect first = w.sidebar->visualItemRect(w.sidebar->item(0));
+        QCOMPARE(first.right(), w.sidebar->viewport()->width() - 1);
+    }
+
 private:
     std::unique_ptr<TempHome> home_;
 };

@@ -181,7 +181,6 @@ private slots:
         Window w;
         QVERIFY(QTest::qWaitForWindowExposed(&w.list));
         w.fill.start(make_channels(1, "x"));
-        QCOMPARE(w.fill.row_hint->width(), std::max(50, w.list.viewport()->width() - 4));
         QCOMPARE(w.fill.text_room, std::max(40, w.list.viewport()->width() - 78));
         // A list not laid out yet still fills, with the minimum widths.
         QListWidget hidden;
@@ -190,7 +189,6 @@ private slots:
         f.start(make_channels(2, "y"));
         QCOMPARE(hidden.count(), 2);
         QCOMPARE(f.text_room, 40);
-        QCOMPARE(f.row_hint->width(), 50);
     }
 
     void switching_view_mid_fill_adds_no_old_rows()

@@ -307,6 +307,63 @@ private slots:
         }
     }
 
+    // Enter or Return on a highlighted row opens it, as a double-click does,
+    // and presses none of the row's buttons (Add, the first, took it).
+    void return_opens_the_highlighted_row_data()
+    {
+        QTest::addColumn<bool>("account");
+        QTest::addColumn<int>("key");
+        QTest::newRow("playlist, Return") << false << int(Qt::Key_Return);
+        QTest::newRow("account, Enter") << true << int(Qt::Key_Enter);
+    }
+    void return_opens_the_highlighted_row()
+    {
+        QFETCH(bool, account);
+        QFETCH(int, key);
+        write_settings(Json { { "savedPlaylists",
+                                  { { "News", { { "mode", "url" },
+                                                  { "value", server_->url("/list.m3u").toStdString() } } } } },
+            { "xtreamAccounts",
+                Json::array({ { { "name", "Home" }, { "server", fake_->server_url().toStdString() },
+                    { "username", "joe" }, { "password", "s3cret" } } }) } });
+        MainWindow w;
+        w.show();
+        // Any other box that opens is told and closed.
+        QStringList others;
+        QTimer watch;
+        watch.setInterval(5);
+        connect(&watch, &QTimer::timeout, &watch, [&others] {
+            auto *m = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (m && m->isVisible() && m->windowTitle() != QLatin1String("Manage Playlists")) {
+                others << m->windowTitle();
+                m->reject();
+            }
+        });
+        watch.start();
+        bool seen = false;
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            seen = true;
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            QListWidget *list = account ? d->xtream_list : d->playlist_list;
+            if (account)
+                d->findChild<QTabWidget *>()->setCurrentIndex(1);
+            list->setFocus();
+            select(list, account ? "Home" : "News");
+            QTest::keyClick(list, Qt::Key(key));
+            QVERIFY(!dialog->isVisible());
+        });
+        open_by_keys(w);
+        QVERIFY(seen);
+        QCOMPARE(others, QStringList());
+        if (account) {
+            QVERIFY(w._xtream_controller->account());
+            QCOMPARE(settings::get_text(*w._xtream_controller->account(), "name"), QStringLiteral("Home"));
+        } else {
+            QTRY_COMPARE(w._channel_list->playlist().channels.size(), 2);
+            QCOMPARE(w.windowTitle(), QStringLiteral("News"));
+        }
+    }
+
     void path_typed_as_an_address_imports_the_file()
     {
         // A path in the address field is the file it names, in any of the

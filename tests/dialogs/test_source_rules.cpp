@@ -375,6 +375,11 @@ private slots:
                     + bullet(bullet("Updated 2 hours ago", "2.0 KB"), "Error: 404 Client Error") },
             { zero, false, 120, false, guide + "\nPlaylist: Updated 2 minutes ago" },
             { "http://h/bare.m3u", false, std::nullopt, false, "Playlist: Not cached" },
+            // The last download's failure left no copy: its reason is shown.
+            { Json { { "mode", "url" }, { "value", "http://h/gone.m3u" },
+                  { "cache_last_error", "Playlist not found on the server" } },
+                false, std::nullopt, false,
+                "Playlist: " + bullet("Not cached", "Error: Playlist not found on the server") },
             { Json { { "mode", "file" }, { "value", "/x/a.m3u" } }, false, std::nullopt, true,
                 "TV guide not updated" },
             { Json { { "mode", "file" }, { "value", "/x/a.m3u" },

@@ -151,6 +151,53 @@ private slots:
         QCOMPARE(QString::fromStdString(saved_source.dump()), QStringLiteral("{\"type\":\"current\",\"name\":null}"));
     }
 
+    void keys_choose_or_cancel_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("on_channel");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("Return on a channel") << int(Qt::Key_Return) << true << int(QDialog::Accepted) << 1;
+        QTest::newRow("Enter on a channel") << int(Qt::Key_Enter) << true << int(QDialog::Accepted) << 1;
+        QTest::newRow("Escape on a channel") << int(Qt::Key_Escape) << true << int(QDialog::Rejected) << 0;
+        // A category row holds no channel: the dialog stays open.
+        QTest::newRow("Return on a category") << int(Qt::Key_Return) << false << -1 << 0;
+    }
+
+    void keys_choose_or_cancel()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, on_channel);
+        QFETCH(int, result);
+        QFETCH(int, chosen);
+        PickerSources s = sources(Json::object(), Json::array());
+        s.current_channels = { Channel("One", "http://a/1", "News"), Channel("Two", "http://a/2", "News") };
+        ChannelPickerDialog d(s);
+        QSignalSpy finished(&d, &QDialog::finished);
+        QSignalSpy picked(&d, &ChannelPickerDialog::channel_selected);
+        d.show();
+        QTRY_COMPARE(d.status_label->text(), QStringLiteral("2 channels"));
+        QTRY_VERIFY(d.tree->isEnabled());
+        d.tree->setFocus();
+        // The keyboard's way: onto the group, then down to its second row.
+        QTest::keyClick(d.tree, Qt::Key_Home);
+        if (on_channel) {
+            QTest::keyClick(d.tree, Qt::Key_Down);
+            QTest::keyClick(d.tree, Qt::Key_Down);
+        }
+        QTest::keyClick(d.tree, Qt::Key(key));
+        QCOMPARE(picked.count(), chosen);
+        if (chosen)
+            QCOMPARE(picked[0][0].toString(), QStringLiteral("http://a/2"));
+        if (result < 0) {
+            QCOMPARE(finished.count(), 0);
+            QVERIFY(d.isVisible());
+        } else {
+            QCOMPARE(finished.count(), 1);
+            QCOMPARE(d.result(), result);
+        }
+    }
+
     void no_source_at_all()
     {
         ChannelPickerDialog d(sources(Json::object(), Json::array()));

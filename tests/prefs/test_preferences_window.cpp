@@ -514,6 +514,20 @@ void TestPreferencesWindow::security_page_acts_at_once()
     QCOMPARE(w.config()["protectedCategories"], Json::array());
     QVERIFY(prompts_->seen.contains(
         "information|PIN Cleared|Parental PIN and all category protections have been removed."));
+
+    // Return on a highlighted protection presses OK, not a button of the page.
+    write_settings(Json { { "protectedCategories", { "Kids" } } });
+    MainWindow again;
+    again.show();
+    open_preferences(again, [&](PreferencesDialog *d) {
+        d->tabs->setCurrentIndex(3); // Security
+        d->protected_list->setFocus();
+        d->protected_list->setCurrentRow(0);
+        QTest::keyClick(d->protected_list, Qt::Key_Return);
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+        QVERIFY(!d->isVisible());
+    });
+    QCOMPARE(again._protection->protected_categories(), QStringList({ "Kids" }));
 }
 
 void TestPreferencesWindow::saved_proxy_library()

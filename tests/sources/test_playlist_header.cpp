@@ -140,31 +140,40 @@ private slots:
 
     void name_and_message_share_the_row_data()
     {
-        QTest::addColumn<int>("available");
+        QTest::addColumn<int>("row");
         QTest::addColumn<int>("name");
         QTest::addColumn<int>("age");
-        QTest::addColumn<int>("share");
-        QTest::newRow("both fit") << 300 << 100 << 150 << 150;
-        QTest::newRow("a short name leaves the message the rest") << 300 << 80 << 400 << 220;
-        QTest::newRow("a long message takes half at most") << 300 << 280 << 400 << 150;
-        QTest::newRow("a long name leaves a short message whole") << 300 << 400 << 90 << 90;
-        QTest::newRow("no message") << 300 << 400 << 0 << 0;
-        QTest::newRow("no room") << -20 << 100 << 100 << 0;
+        QTest::addColumn<bool>("below");
+        QTest::addColumn<int>("width");
+        // 300 pixels beside the button, 340 for a line of its own.
+        QTest::newRow("both fit") << 300 << 100 << 150 << false << 150;
+        QTest::newRow("both fit to the pixel") << 300 << 150 << 150 << false << 150;
+        QTest::newRow("a pixel short: the age goes below") << 300 << 151 << 150 << true << 150;
+        QTest::newRow("a long message goes below, cut to its line") << 300 << 80 << 400 << true << 340;
+        QTest::newRow("a long name: the age below, whole") << 300 << 400 << 90 << true << 90;
+        QTest::newRow("no message") << 300 << 400 << 0 << false << 0;
+        QTest::newRow("no room") << -20 << 100 << 100 << true << 0;
     }
     void name_and_message_share_the_row()
     {
-        QFETCH(int, available);
+        QFETCH(int, row);
         QFETCH(int, name);
         QFETCH(int, age);
-        QFETCH(int, share);
-        QCOMPARE(PlaylistHeader::age_share(available, name, age), share);
+        QFETCH(bool, below);
+        QFETCH(int, width);
+        const PlaylistHeader::AgePlace place
+            = PlaylistHeader::age_place(row, row < 0 ? -1 : row + 40, name, age);
+        QCOMPARE(place.below, below);
+        QCOMPARE(place.width, width);
     }
 
-    void long_message_keeps_the_name_readable()
+    // The name is shown whole and the age or message takes a second line
+    // when both do not fit: a German name beside its age, a refusal's line
+    // longer than the sidebar, and the row shared again when room comes.
+    void name_stays_whole_and_the_age_takes_a_second_line()
     {
-        // The refusal's line is longer than the sidebar is wide.
         Window w;
-        w.name = "General Entertainment";
+        w.name = "Wachsende Liste";
         w.source = "http://127.0.0.1:9/ge.m3u";
         w.age = 10;
         QWidget host;
@@ -172,31 +181,42 @@ private slots:
         header->resize(360, 40);
         host.show();
         header->_refresh_playlist_header();
-        const QString message = "Too many channels (over 2,000,000) in this playlist";
+        // The long age of the language the user reads: set as a message.
+        const QString age = "Vor 4 Minuten aktualisiert, im Cache gespeichert";
+        header->_show_playlist_header_message(age, 60000);
+        const auto below = [header] {
+            return header->playlistAgeLabel->geometry().top()
+                >= header->playlistNameLabel->geometry().bottom();
+        };
+        QTRY_VERIFY(below());
+        QCOMPARE(header->playlistNameLabel->text(), w.name);
+        QCOMPARE(header->playlistAgeLabel->shownText(), age);
+
+        const QString message = "Too many channels (over 2,000,000) in this playlist, of which";
         header->_show_playlist_header_message(message, 60000, "The playlist holds more than");
-        QTRY_VERIFY(header->playlistNameLabel->width() >= header->playlistAgeLabel->width());
-        const QString name = header->playlistNameLabel->text();
-        // Shortened in its middle, with most of it still there.
-        QVERIFY2(name.size() >= w.name.size() / 2, qPrintable(name));
-        QVERIFY2(name.startsWith("Gen") && name.endsWith("ment"), qPrintable(name));
+        QTRY_VERIFY(header->playlistAgeLabel->shownText().endsWith(QChar(0x2026)));
+        QVERIFY(below());
+        QCOMPARE(header->playlistNameLabel->text(), w.name);
         QCOMPARE(header->playlistAgeLabel->text(), message);
-        QVERIFY(header->playlistAgeLabel->shownText().endsWith(QChar(0x2026)));
         QCOMPARE(header->playlistAgeLabel->toolTip(), QString("The playlist holds more than"));
         // Without a detail, the shortened line's own text is the tooltip.
         header->_show_playlist_header_message(message, 60000);
         QCOMPARE(header->playlistAgeLabel->toolTip(), message);
-        // Given room again, both show whole.
-        header->resize(1200, 40);
-        QTRY_COMPARE(header->playlistNameLabel->text(), w.name);
-        QTRY_COMPARE(header->playlistAgeLabel->shownText(), message);
 
-        // A short name keeps all of itself; the message takes the rest.
+        // Given room again, both show whole on one line.
+        header->resize(1200, 40);
+        QTRY_COMPARE(header->playlistAgeLabel->shownText(), message);
+        QTRY_VERIFY(!below());
+        QCOMPARE(header->playlistNameLabel->text(), w.name);
+        QVERIFY(header->playlistAgeLabel->geometry().left()
+            > header->playlistNameLabel->geometry().left());
+
+        // A name longer than the whole row is the only text cut.
         header->resize(360, 40);
-        w.name = "Read Only";
+        w.name = "A playlist whose name is far longer than the list is wide";
         header->_refresh_playlist_header();
-        QTRY_COMPARE(header->playlistNameLabel->text(), w.name);
-        QVERIFY(header->playlistAgeLabel->shownText() != message);
-        QVERIFY(header->playlistAgeLabel->width() > header->playlistNameLabel->width());
+        QCOMPARE(header->playlistNameLabel->fullText(), w.name);
+        QTRY_VERIFY(header->playlistNameLabel->text().contains(QChar(0x2026)));
     }
 
     void failed_refresh_reaches_the_header()

@@ -52,6 +52,7 @@ private slots:
     void refresh_against_a_missing_guide();
     void xtream_rows_and_targets();
     void details_of_a_channel_without_address();
+    void footer_cuts_a_description_after_a_word();
     void logos_are_bounded_and_stop_at_close();
     void stalled_logo_host_leaves_slots_to_others_data();
     void stalled_logo_host_leaves_slots_to_others();
@@ -665,15 +666,37 @@ void TestTvGuideGrid::details_of_a_channel_without_address()
     w._on_channel_double_clicked(0, 0);
     w._on_cell_double_clicked(0, 30);
     QCOMPARE(guard.prompts.seen.size(), 1);
-    // Footer: bold title, times, 150 characters of the description (with
-    // the zero-width spaces that let a long run wrap).
+    // Footer: bold title, times, 150 characters of the description and "…"
+    // (with the zero-width spaces that let a long run wrap).
     w._on_cell_clicked(0, 16);
     QString footer = w.footer_label->text();
     footer.remove(QChar(0x200B));
-    QCOMPARE(
-        footer, "<b>x1: &lt;img src=x&gt;</b> (08:00-08:30) " + QString(150, QLatin1Char('d')));
+    QCOMPARE(footer,
+        "<b>x1: &lt;img src=x&gt;</b> (08:00-08:30) " + QString(150, QLatin1Char('d'))
+            + QChar(0x2026));
     w._on_cell_hover(0, 30);
     QCOMPARE(w.footer_label->text(), QString("Channel: x1"));
+}
+
+void TestTvGuideGrid::footer_cuts_a_description_after_a_word()
+{
+    const QString words = QString("Ein Abend voller Nachrichten ").repeated(5) + "Wetter";
+    QCOMPARE(words.size(), 151);
+    const QList<QPair<QString, QString>> cases {
+        { "Short and whole", "Short and whole" },
+        { QString(150, 'a'), QString(150, 'a') },
+        // The cut falls inside "Wetter": back to the blank before it.
+        { words, words.left(144).trimmed() + QChar(0x2026) },
+        // The cut falls right after a word.
+        { QString(150, 'a') + " more", QString(150, 'a') + QChar(0x2026) },
+        // One word longer than the line: cut where it must be.
+        { QString(151, 'a'), QString(150, 'a') + QChar(0x2026) },
+        // Code points, not UTF-16 units: the emoji stays whole.
+        { QString::fromUtf8("\xF0\x9F\x93\xBA").repeated(151),
+            QString::fromUtf8("\xF0\x9F\x93\xBA").repeated(150) + QChar(0x2026) },
+    };
+    for (const auto &[desc, shown] : cases)
+        QCOMPARE(TVGuideWindow::footer_description(desc), shown);
 }
 
 void TestTvGuideGrid::logos_are_bounded_and_stop_at_close()

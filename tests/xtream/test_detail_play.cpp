@@ -24,12 +24,16 @@
 #include "mpv_widget.h"
 #include "overlay_state.h"
 #include "placeholder_video.h"
+#include "playlist_manager_dialog.h"
 #include "prompts.h"
+#include "when_modal.h"
 #include "resume_tracker.h"
 #include "xtream_controller.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -64,6 +68,7 @@ class TestDetailPlay : public QObject
     Q_OBJECT
 private slots:
     void watch_stop_returns_and_resumes();
+    void removing_the_account_after_its_film_ended();
 };
 
 void TestDetailPlay::watch_stop_returns_and_resumes()
@@ -183,6 +188,71 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
     const Json doc = settings::parse_json(read_file(QDir(home.configDir()).filePath("config.json")));
     QVERIFY(doc["resumePositions"].contains(key.toStdString()));
     QVERIFY(doc["resumePositions"][key.toStdString()]["position"].get<double>() >= saved - 1.0);
+}
+
+// A film of the open account played to its end, then the account removed in
+// Manage Playlists: the video area shows the idle picture, not the film's
+// last frame, and the emptied list's search box names no section.
+void TestDetailPlay::removing_the_account_after_its_film_ended()
+{
+    TempHome home;
+    const QString film = testclips::mp4_clip(2);
+    QVERIFY(!film.isEmpty());
+    LoopbackServer server;
+    FakeXtreamServer fake(server);
+    fake.add_account("joe", "s3cret");
+    fake.serve_stream("movie", "joe", "s3cret", "77", "mp4", film);
+    fake.set_answer("get_vod_streams", "5",
+        R"([{"stream_id":77,"name":"Clip","container_extension":"mp4"}])");
+    fake.set_answer("get_vod_info", "77", R"({"info":{"plot":"Plot."}})");
+    auto creds = std::make_shared<settings::MemoryCredentialStore>();
+    settings::install_credential_store(creds);
+    ResumePrompts prompts; // "Confirm Remove": Yes
+    Prompts::install(&prompts);
+    const auto restore = qScopeGuard([] {
+        Prompts::install(nullptr);
+        settings::install_credential_store(nullptr);
+    });
+
+    MainWindow w;
+    QVERIFY(show_player_window(w));
+    w._xtream_controller->load_account("Acc", "joe", "s3cret", fake.server_url());
+    w._xtream_controller->load_items("vod", "5", "Films");
+    QTRY_COMPARE_WITH_TIMEOUT(w.searchEdit->placeholderText(), QStringLiteral("Search movies..."),
+        WAIT_MS);
+    w._detail->show_movie("77", "Clip", QVariantMap());
+    QTRY_VERIFY_WITH_TIMEOUT(w._channel_list->state().showing_detail, WAIT_MS);
+    QSignalSpy ended(w.videoWidget, &MPVWidget::streamEnded);
+    QTest::mouseClick(w.detailContainer->detailWatchButton, Qt::LeftButton);
+    QVERIFY(ended.wait(WAIT_MS) || ended.count() > 0);
+    const auto idle = [&w] {
+        const playback::PlaybackController &pc = *w._playback;
+        return pc.uses_placeholder_clip() && pc.placeholder_video()
+            ? pc.placeholder_video()->isVisible()
+            : w.videoPlaceholder && w.videoPlaceholder->isVisible();
+    };
+    QVERIFY(!idle()); // the film's last frame
+
+    bool seen = false;
+    when_modal("Manage Playlists", [&](QDialog *dialog) {
+        seen = true;
+        auto *d = qobject_cast<dialogs::PlaylistManagerDialog *>(dialog);
+        const auto rows = d->xtream_list->findItems("Acc", Qt::MatchExactly);
+        QCOMPARE(rows.size(), 1);
+        d->xtream_list->setCurrentItem(rows.first());
+        QTest::mouseClick(d->remove_xtream_button, Qt::LeftButton);
+        d->reject();
+    });
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(seen);
+    QVERIFY(prompts.boxes.contains("question|Confirm Remove|Remove account 'Acc'?"));
+    QVERIFY(!w._xtream_controller->account());
+    QCOMPARE(w.sidebar->count(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), WAIT_MS);
+    QCOMPARE(w.searchEdit->placeholderText(), QStringLiteral("Search streams..."));
+    QVERIFY(w.searchEdit->isEnabled());
 }
 
 QTEST_MAIN(TestDetailPlay)
