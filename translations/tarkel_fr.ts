@@ -2678,6 +2678,10 @@ Clic droit pour changer</translation>
         <source>%1 TB</source>
         <translation>%1 To</translation>
     </message>
+    <message>
+        <source>The file changed while it was being copied</source>
+        <translation>Le fichier a changé pendant sa copie</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::AddPlaylistDialog</name>

@@ -95,6 +95,30 @@ PlaylistFileReader::PlaylistFileReader(const QString &path, qint64 max_bytes)
     }
     size_ = qint64(st.st_size);
     mode_ = unsigned(st.st_mode & 0777);
+    device_ = quint64(st.st_dev);
+    inode_ = quint64(st.st_ino);
+    mtime_s_ = qint64(st.st_mtim.tv_sec);
+    mtime_ns_ = long(st.st_mtim.tv_nsec);
+}
+
+bool PlaylistFileReader::changed_since_open() const
+{
+    if (total_ != size_)
+        return true;
+    struct stat now
+    {
+    };
+    if (::fstat(fd_, &now) != 0 || qint64(now.st_size) != size_
+        || qint64(now.st_mtim.tv_sec) != mtime_s_ || long(now.st_mtim.tv_nsec) != mtime_ns_)
+        return true;
+    // Another file moved into its place; a file only removed meanwhile was
+    // read whole.
+    struct stat named
+    {
+    };
+    if (::stat(QFile::encodeName(path_).constData(), &named) != 0)
+        return errno != ENOENT;
+    return quint64(named.st_dev) != device_ || quint64(named.st_ino) != inode_;
 }
 
 PlaylistFileReader::~PlaylistFileReader()

@@ -53,6 +53,11 @@ public:
     // The size and permission bits when the file was opened.
     qint64 size() const { return size_; }
     unsigned mode() const { return mode_; }
+    // Whether the file changed since it was opened, asked once it has been
+    // read to its end: fewer or more bytes came than it held then, its size
+    // or modification time is another now, or its path names another file.
+    // A copy of a file written meanwhile ends anywhere, mid-line too.
+    bool changed_since_open() const;
     // Reads up to `size` bytes into `data`; 0 at the end of the file. Throws
     // the size cap's text once more than `max_bytes` came in all (never
     // reading more than one byte past the cap), or the system's error.
@@ -65,6 +70,11 @@ private:
     qint64 size_ = 0;
     unsigned mode_ = 0;
     qint64 total_ = 0;
+    // The file's identity and modification time when it was opened.
+    quint64 device_ = 0;
+    quint64 inode_ = 0;
+    qint64 mtime_s_ = 0;
+    long mtime_ns_ = 0;
 };
 
 // The text of the playlist file at `path`: UTF-8 with invalid sequences

@@ -2,8 +2,8 @@
 // settings of saved playlists in every stored form, source labels, the store
 // build's reopening check, the file chooser's start folder, the names and
 // failures of imported copies (a full disk, a copy killed mid-way and what
-// the next start clears), sizes, the two status lines, epoch texts and the
-// account information box.
+// the next start clears, a source that changes while it is copied), sizes,
+// the two status lines, epoch texts and the account information box.
 
 #include "playlist_file.h"
 #include "playlist_policy.h"
@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -315,6 +316,70 @@ private slots:
         const dialogs::CopyResult r = dialogs::copy_playlist_file(src, dir, "Killed");
         QCOMPARE(QFileInfo(r.path).fileName(), QStringLiteral("Killed.m3u"));
         QCOMPARE(QFileInfo(r.path).size(), QFileInfo(src).size());
+    }
+
+    // The source changes while its copy is written: a copy of no one state
+    // of the file is refused in words and leaves nothing in the folder; a
+    // file left as it was is copied.
+    void changed_source_is_refused_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("left as it was") << "none" << false;
+        QTest::newRow("cut short") << "shrink" << true;
+        QTest::newRow("grown") << "grow" << true;
+        QTest::newRow("rewritten, same size") << "touch" << true;
+        QTest::newRow("replaced by another file") << "replace" << true;
+        QTest::newRow("removed once read") << "remove" << false;
+    }
+    void changed_source_is_refused()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, refused);
+        QTemporaryDir tmp;
+        // Two blocks: the change comes between their reads.
+        const QByteArray body = "#EXTM3U\n" + QByteArray(int(sources::PLAYLIST_READ_SLICE), 'x');
+        const QString src = write_file(tmp.filePath("a.m3u"), body);
+        const QByteArray native = QFile::encodeName(src);
+        const QString out = tmp.filePath("playlists");
+        bool changed = false;
+        bool change_made = false;
+        const auto writer = [&](int fd, const char *data, size_t size) {
+            if (!std::exchange(changed, true)) {
+                if (change == "shrink") {
+                    change_made = ::truncate(native.constData(), 100) == 0;
+                } else if (change == "grow") {
+                    QFile f(src);
+                    change_made = f.open(QIODevice::Append)
+                        && f.write("#EXTINF:-1,More\nhttp://h/more\n") > 0;
+                } else if (change == "touch") {
+                    const struct timespec times[2] = { { 0, UTIME_OMIT }, { 12345, 0 } };
+                    change_made = ::utimensat(AT_FDCWD, native.constData(), times, 0) == 0;
+                } else if (change == "replace") {
+                    const QString other = write_file(tmp.filePath("b.m3u"), body);
+                    change_made
+                        = ::rename(QFile::encodeName(other).constData(), native.constData()) == 0;
+                } else if (change == "remove") {
+                    change_made = ::unlink(native.constData()) == 0;
+                } else {
+                    change_made = true;
+                }
+            }
+            return ::write(fd, data, size);
+        };
+        const dialogs::CopyResult r = dialogs::copy_playlist_file(
+            src, out, "Changed", nullptr, nullptr, M3U_PLAYLIST_MAX_BYTES, writer);
+        QVERIFY(changed && change_made);
+        QVERIFY(!r.cancelled);
+        if (refused) {
+            QCOMPARE(r.error, QStringLiteral("The file changed while it was being copied"));
+            QVERIFY(r.path.isEmpty());
+            QCOMPARE(entries(out), QStringList());
+        } else {
+            QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+            QCOMPARE(entries(out), QStringList { "Changed.m3u" });
+            QCOMPARE(QFileInfo(r.path).size(), body.size());
+        }
     }
 
     void copies_keep_permission_bits()
