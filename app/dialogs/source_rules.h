@@ -83,8 +83,10 @@ using CopyWriter = std::function<ssize_t(int fd, const char *data, size_t size)>
 // or a folder is refused before it is opened), and the copy ends past
 // `max_bytes` should the file grow meanwhile; a file that changed while it
 // was copied (sources::PlaylistFileReader::changed_since_open) is refused.
-// Bytes and permission bits are copied. `copied`, when given, follows the bytes written. A failure is told
-// in the system's words, naming the folder (see sources::file_error_text).
+// Bytes and permission bits are copied. The copy stays held for the run
+// (sources::hold_imported_copy). `copied`, when given, follows the bytes
+// written. A failure is told in the system's words, naming the folder (see
+// sources::file_error_text).
 // Runs on any thread.
 CopyResult copy_playlist_file(const QString &src_path, const QString &dir,
     const QString &playlist_name, const std::atomic<bool> *cancel = nullptr,

@@ -2,7 +2,8 @@
 // settings of saved playlists in every stored form, source labels, the store
 // build's reopening check, the file chooser's start folder, the names and
 // failures of imported copies (a full disk, a copy killed mid-way and what
-// the next start clears, a source that changes while it is copied), sizes,
+// the next start clears, a source that changes while it is copied, copies no
+// saved playlist names), sizes,
 // the two status lines, epoch texts and the account information box.
 
 #include "playlist_file.h"
@@ -20,10 +21,10 @@
 
 #include <cerrno>
 #include <csignal>
-#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using dialogs::Json;
 
@@ -380,6 +381,69 @@ private slots:
             QCOMPARE(entries(out), QStringList { "Changed.m3u" });
             QCOMPARE(QFileInfo(r.path).size(), body.size());
         }
+    }
+
+    // The prune takes from the playlists folder only what no saved playlist
+    // names (by its path, or another spelling of it) and no running copy
+    // holds: a copy this run made is held even before it is named, and a
+    // link, a folder or a copy's temporary file is never taken.
+    void orphaned_copies_go_at_the_prune()
+    {
+        QTemporaryDir tmp;
+        const QString dir = tmp.filePath("playlists");
+        QVERIFY(QDir().mkpath(dir));
+        const QString src = write_file(tmp.filePath("a.m3u"), "#EXTM3U\n");
+        const QString named = write_file(QDir(dir).filePath("Named.m3u"), "#EXTM3U\n");
+        const QString spelled = write_file(QDir(dir).filePath("Spelled.m3u"), "#EXTM3U\n");
+        write_file(QDir(dir).filePath("Orphan.m3u"), "#EXTM3U\n");
+        write_file(QDir(dir).filePath(".~import-0badf00d.part"), "#EXT");
+        QVERIFY(QFile::link(src, QDir(dir).filePath("Link.m3u")));
+        QVERIFY(QDir().mkpath(QDir(dir).filePath("Folder")));
+        const dialogs::CopyResult held = dialogs::copy_playlist_file(src, dir, "Held");
+        QVERIFY(!held.path.isEmpty());
+        const Json saved { { "Named",
+                               Json { { "mode", "file" }, { "value", named.toStdString() } } },
+            { "Spelled", (QFileInfo(dir).path() + "/./playlists//Spelled.m3u").toStdString() },
+            { "Address", "http://127.0.0.1:9/list.m3u" } };
+        QCOMPARE(sources::remove_orphaned_imports(dir, saved), 1);
+        QCOMPARE(entries(dir),
+            sorted(
+                { ".~import-0badf00d.part", "Held.m3u", "Link.m3u", "Named.m3u", "Spelled.m3u" }));
+        QVERIFY(QFileInfo::exists(src) && QFileInfo::exists(spelled));
+    }
+
+    // A held copy goes when a merge drops the record that named it (another
+    // running copy took its name); a removal made here, or a record never
+    // saved, leaves it to the prune.
+    void held_copy_goes_when_a_merge_drops_its_name()
+    {
+        QTemporaryDir tmp;
+        const QString dir = tmp.filePath("playlists");
+        const QString src = write_file(tmp.filePath("a.m3u"), "#EXTM3U\n");
+        const QString mine = dialogs::copy_playlist_file(src, dir, "News").path;
+        const QString theirs = dialogs::copy_playlist_file(src, dir, "News").path;
+        const QString removed_here = dialogs::copy_playlist_file(src, dir, "Old").path;
+        const QString never_saved = dialogs::copy_playlist_file(src, dir, "Draft").path;
+        const int owner = 0;
+        for (const QString &path : { mine, removed_here, never_saved })
+            sources::claim_imported_copy(&owner, path);
+        const auto follow = [&](const Json &saved, bool merged) {
+            return sources::follow_saved_playlists(&owner, saved, merged);
+        };
+        const auto record = [](const QString &path) {
+            return Json { { "mode", "file" }, { "value", path.toStdString() } };
+        };
+        Json saved { { "News", record(mine) }, { "Old", record(removed_here) } };
+        QCOMPARE(follow(saved, false), 0);
+        // Removed here: not a merge.
+        saved.erase("Old");
+        QCOMPARE(follow(saved, false), 0);
+        QCOMPARE(follow(saved, true), 0);
+        // The other copy's save took the name.
+        saved["News"] = record(theirs);
+        QCOMPARE(follow(saved, true), 1);
+        QCOMPARE(entries(dir), sorted({ "Draft.m3u", "News_1.m3u", "Old.m3u" }));
+        QVERIFY(QFileInfo(theirs).fileName() == "News_1.m3u" && QFileInfo::exists(never_saved));
     }
 
     void copies_keep_permission_bits()
