@@ -2754,6 +2754,10 @@ Right-click to change</source>
         <source>%1 TB</source>
         <translation>%1 تيرابايت</translation>
     </message>
+    <message>
+        <source>The file changed while it was being copied</source>
+        <translation>تغيّر الملف أثناء نسخه</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::AddPlaylistDialog</name>

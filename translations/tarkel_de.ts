@@ -2754,6 +2754,10 @@ Rechtsklick zum Wechseln</translation>
         <source>%1 TB</source>
         <translation>%1 TB</translation>
     </message>
+    <message>
+        <source>The file changed while it was being copied</source>
+        <translation>Die Datei hat sich während des Kopierens geändert</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::AddPlaylistDialog</name>

@@ -2754,6 +2754,10 @@ Haga clic derecho para cambiarla</translation>
         <source>%1 TB</source>
         <translation>%1 TB</translation>
     </message>
+    <message>
+        <source>The file changed while it was being copied</source>
+        <translation>El archivo cambió mientras se copiaba</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::AddPlaylistDialog</name>

@@ -2754,6 +2754,10 @@ Clic droit pour changer</translation>
         <source>%1 TB</source>
         <translation>%1&#xa0;To</translation>
     </message>
+    <message>
+        <source>The file changed while it was being copied</source>
+        <translation>Le fichier a changé pendant sa copie</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::AddPlaylistDialog</name>

@@ -2754,6 +2754,10 @@ Clic destro per cambiarlo</translation>
         <source>%1 TB</source>
         <translation>%1 TB</translation>
     </message>
+    <message>
+        <source>The file changed while it was being copied</source>
+        <translation>Il file è cambiato durante la copia</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::AddPlaylistDialog</name>

@@ -2754,6 +2754,10 @@ Klik met rechts om te wijzigen</translation>
         <source>%1 TB</source>
         <translation>%1 TB</translation>
     </message>
+    <message>
+        <source>The file changed while it was being copied</source>
+        <translation>Het bestand is gewijzigd terwijl het werd gekopieerd</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::AddPlaylistDialog</name>

@@ -2754,6 +2754,10 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
         <source>%1 TB</source>
         <translation>%1 TB</translation>
     </message>
+    <message>
+        <source>The file changed while it was being copied</source>
+        <translation>Plik zmienił się podczas kopiowania</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::AddPlaylistDialog</name>

@@ -2754,6 +2754,10 @@ Clique com o botão direito para mudar</translation>
         <source>%1 TB</source>
         <translation>%1 TB</translation>
     </message>
+    <message>
+        <source>The file changed while it was being copied</source>
+        <translation>O ficheiro foi alterado enquanto era copiado</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::AddPlaylistDialog</name>

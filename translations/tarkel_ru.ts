@@ -2754,6 +2754,10 @@ Right-click to change</source>
         <source>%1 TB</source>
         <translation>%1 ТБ</translation>
     </message>
+    <message>
+        <source>The file changed while it was being copied</source>
+        <translation>Файл изменился во время копирования</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::AddPlaylistDialog</name>

@@ -2754,6 +2754,10 @@ Değiştirmek için sağ tıklayın</translation>
         <source>%1 TB</source>
         <translation>%1 TB</translation>
     </message>
+    <message>
+        <source>The file changed while it was being copied</source>
+        <translation>Dosya kopyalanırken değişti</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::AddPlaylistDialog</name>

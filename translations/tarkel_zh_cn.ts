@@ -2754,6 +2754,10 @@ Right-click to change</source>
         <source>%1 TB</source>
         <translation>%1 TB</translation>
     </message>
+    <message>
+        <source>The file changed while it was being copied</source>
+        <translation>文件在复制过程中发生了变化</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::AddPlaylistDialog</name>

@@ -206,6 +206,7 @@ std::optional<QString> SourceDialogs::store_playlist_file(
         }
         return failed(copy->result.error);
     }
+    sources::claim_imported_copy(&store_, copy->result.path);
     return copy->result.path;
 }
 

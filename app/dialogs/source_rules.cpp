@@ -24,6 +24,7 @@
 #include <cmath>
 #include <fcntl.h>
 #include <filesystem>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -236,6 +237,10 @@ CopyResult copy_playlist_file(const QString &src_path, const QString &dir,
         if (!copy_bytes(in, temp.fd, cancel, copied, write, dir)) {
             result.cancelled = true;
             result.error = QStringLiteral("cancelled");
+        } else if (in.changed_since_open()) {
+            // Its bytes are of no one state of the file.
+            throw std::runtime_error(
+                tr("The file changed while it was being copied").toStdString());
         } else {
             // On disk before it takes the playlist's name: a copy is whole or absent.
             if (::fsync(temp.fd) != 0)
@@ -263,8 +268,13 @@ CopyResult copy_playlist_file(const QString &src_path, const QString &dir,
         result.error = QString::fromUtf8(e.what());
     }
     if (temp.fd >= 0) {
-        if (result.path.isEmpty())
-            ::unlink(QFile::encodeName(temp.path).constData());
+        if (!result.path.isEmpty()) {
+            // Held, so that no other running copy's prune takes it before
+            // the settings name it.
+            sources::hold_imported_copy(result.path, temp.fd);
+            return result;
+        }
+        ::unlink(QFile::encodeName(temp.path).constData());
         ::close(temp.fd);
     }
     return result;

@@ -81,9 +81,12 @@ using CopyWriter = std::function<ssize_t(int fd, const char *data, size_t size)>
 // cancelled or is killed leaves nothing under a playlist's name. Only a
 // regular file of at most `max_bytes` is copied (a device, a FIFO, a socket
 // or a folder is refused before it is opened), and the copy ends past
-// `max_bytes` should the file grow meanwhile. Bytes and permission bits are
-// copied. `copied`, when given, follows the bytes written. A failure is told
-// in the system's words, naming the folder (see sources::file_error_text).
+// `max_bytes` should the file grow meanwhile; a file that changed while it
+// was copied (sources::PlaylistFileReader::changed_since_open) is refused.
+// Bytes and permission bits are copied. The copy stays held for the run
+// (sources::hold_imported_copy). `copied`, when given, follows the bytes
+// written. A failure is told in the system's words, naming the folder (see
+// sources::file_error_text).
 // Runs on any thread.
 CopyResult copy_playlist_file(const QString &src_path, const QString &dir,
     const QString &playlist_name, const std::atomic<bool> *cancel = nullptr,

@@ -50,6 +50,7 @@ const std::vector<KeyInfo> &config_keys()
         { keys::LAST_LOCAL_DIR, R::Direct, K::Text, "" },
         { keys::CHANNEL_PICKER_LAST_SOURCE, R::Direct, K::Record, nullptr },
         { keys::RESTART_REQUEST, R::Direct, K::Number, 0 },
+        { keys::PENDING_SECRET_REMOVALS, R::Direct, K::List, Json::array() },
     };
     return table;
 }
@@ -182,6 +183,30 @@ Json read_proxy_settings(const Json &doc)
 {
     const Json *v = stored_of_kind(doc, keys::PROXY_SETTINGS);
     return v ? *v : Json::object();
+}
+
+QStringList read_pending_secret_removals(const Json &doc)
+{
+    QStringList names;
+    const Json *list = stored_of_kind(doc, keys::PENDING_SECRET_REMOVALS);
+    if (!list)
+        return names;
+    for (const Json &item : *list) {
+        if (names.size() >= PENDING_SECRET_REMOVALS_MAX)
+            break;
+        if (!item.is_string())
+            continue;
+        const QString name = to_qstring(item.get<std::string>());
+        // Only entries of this program's own forms: a hand-edited file
+        // removes nothing else.
+        if (name.size() > PENDING_SECRET_REMOVAL_MAX_CHARS
+            || !(name.startsWith(QLatin1String("xtream|"))
+                || name.startsWith(QLatin1String("proxy|")))
+            || names.contains(name))
+            continue;
+        names << name;
+    }
+    return names;
 }
 
 Json read_direct_list(const Json &doc, std::string_view name)

@@ -7,6 +7,7 @@
 #include "config_json.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -53,6 +54,9 @@ inline constexpr const char PROTECTED_CATEGORIES[] = "protectedCategories";
 inline constexpr const char LAST_LOCAL_DIR[] = "lastLocalDir";
 inline constexpr const char CHANNEL_PICKER_LAST_SOURCE[] = "channelPickerLastSource";
 inline constexpr const char RESTART_REQUEST[] = "restartRequest";
+// Names of credential-store entries whose removal the store has not made yet
+// (never a password): the next start whose store answers makes them.
+inline constexpr const char PENDING_SECRET_REMOVALS[] = "pendingSecretRemovals";
 } // namespace keys
 
 // How a key is read.
@@ -114,6 +118,13 @@ QString read_xtream_live_extension(const Json &doc);
 std::optional<Json> read_last_channel(const Json &doc);
 // proxySettings as a record; anything else reads as an empty record.
 Json read_proxy_settings(const Json &doc);
+// The entry names of pendingSecretRemovals: texts naming an entry of an
+// account or a proxy (the forms credential_store.h gives), each at most
+// PENDING_SECRET_REMOVAL_MAX_CHARS long, the first PENDING_SECRET_REMOVALS_MAX
+// of them, each once; anything else is left out.
+inline constexpr qsizetype PENDING_SECRET_REMOVAL_MAX_CHARS = 32000;
+inline constexpr int PENDING_SECRET_REMOVALS_MAX = 1000;
+QStringList read_pending_secret_removals(const Json &doc);
 // A directly read list (watchLater, protectedCategories,
 // xtreamFavoriteCategories): anything but an array reads as empty.
 Json read_direct_list(const Json &doc, std::string_view name);

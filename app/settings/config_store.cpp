@@ -560,6 +560,16 @@ void ConfigStore::load()
     }
     if (!in_clear.keys.empty())
         schedule_save();
+    // Removals an earlier run's store did not make are asked for now; each
+    // leaves the list once the store has made it.
+    const QStringList pending = read_pending_secret_removals(config_);
+    if (!pending.isEmpty()) {
+        const QSet<QString> in_use = secret_names_in_use(config_, *credentials_);
+        for (const QString &name : pending)
+            if (!in_use.contains(name))
+                credentials_->remove(name);
+        keep_pending_removals();
+    }
     try {
         seen_restart_request_ = restart_stamp(config_);
     } catch (const std::exception &) {
@@ -841,6 +851,12 @@ void ConfigStore::note_file_written(const SaveOutcome &out)
 
 void ConfigStore::remove_unused_secrets()
 {
+    remove_unused_entries();
+    keep_pending_removals();
+}
+
+void ConfigStore::remove_unused_entries()
+{
     // A changed key may hold a password the store has not confirmed yet (an
     // account renamed, a server retyped): the entry it replaces stays until
     // then.
@@ -855,6 +871,39 @@ void ConfigStore::remove_unused_secrets()
     for (const QString &name : std::as_const(unused))
         if (!in_use.contains(name) && !file_secret_names_.contains(name))
             credentials_->remove(name);
+}
+
+void ConfigStore::keep_pending_removals()
+{
+    // The document is this thread's (a save may run on another).
+    if (thread() != QThread::currentThread()) {
+        QMetaObject::invokeMethod(this, [this] { keep_pending_removals(); });
+        return;
+    }
+    const QStringList stored = read_pending_secret_removals(config_);
+    const QStringList unmade = credentials_->pending_removals();
+    if (stored.isEmpty() && unmade.isEmpty())
+        return;
+    // A name the store is done with is removed (or filed again); one the
+    // document needs again is no longer to be removed.
+    const QSet<QString> in_use = secret_names_in_use(config_, *credentials_);
+    QStringList kept;
+    for (const QString &name : stored + unmade)
+        if (!kept.contains(name) && !in_use.contains(name)
+            && (unmade.contains(name) || !credentials_->known(name)))
+            kept << name;
+    if (kept == stored)
+        return;
+    if (kept.isEmpty()) {
+        config_.erase(keys::PENDING_SECRET_REMOVALS);
+        mark_dirty(keys::PENDING_SECRET_REMOVALS);
+        schedule_save();
+        return;
+    }
+    Json list = Json::array();
+    for (const QString &name : std::as_const(kept))
+        list.push_back(to_std(name));
+    update_value(keys::PENDING_SECRET_REMOVALS, std::move(list));
 }
 
 void ConfigStore::after_secrets(QObject *context, std::function<void()> fn, int max_wait_ms)

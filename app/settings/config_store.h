@@ -364,6 +364,10 @@ private:
     // (an account removed, a server or host changed, a password moved from
     // where an earlier version filed it).
     void remove_unused_secrets();
+    void remove_unused_entries();
+    // Keeps in the document the entries whose removal the store has not
+    // made (pendingSecretRemovals), for the next start to make.
+    void keep_pending_removals();
     class SaveLock;
     // Takes the lock shared by every copy, waiting at most lock_wait_ms for
     // the lock file (logged when it cannot), then for the folder's lock.

@@ -239,8 +239,8 @@ struct CachedCredentialStore::State : std::enable_shared_from_this<CachedCredent
     // grow with the square of their number.
     QHash<QString, Call *> queued;
     std::optional<Call> in_flight;
-    // Removals the store did not make because it was locked or not asked
-    // meanwhile: asked again once it answers a call (kept for this run only).
+    // Removals the store did not make because it was locked, or not asked
+    // or answered meanwhile: asked again once it answers a call.
     QSet<QString> removals;
     // The store answered that there is none.
     bool no_store = false;
@@ -260,9 +260,13 @@ struct CachedCredentialStore::State : std::enable_shared_from_this<CachedCredent
     bool idle() const { return unavailable() || (queue.empty() && !in_flight); }
 
     // Called with the mutex held. A deque keeps the other calls in place
-    // when one is added at its end or taken from its front.
+    // when one is added at its end or taken from its front. A removal
+    // dropped here is still to be made.
     void clear_queue()
     {
+        for (const Call &call : queue)
+            if (call.kind == Call::Delete)
+                removals.insert(call.name);
         queue.clear();
         queued.clear();
     }
@@ -511,6 +515,9 @@ struct CachedCredentialStore::State : std::enable_shared_from_this<CachedCredent
                 // Not a failure: a keyring may be waiting for its user.
                 answer->given_up = true;
                 st->paused = true;
+                // Its late answer says whether it was made.
+                if (call.kind == Call::Delete)
+                    st->removals.insert(call.name);
                 st->clear_queue();
                 if (!st->pause_logged) {
                     st->pause_logged = true;
@@ -651,6 +658,21 @@ void CachedCredentialStore::remove(const QString &name)
     if (st.in_flight && st.in_flight->same(call))
         return;
     enqueue(call);
+}
+
+QStringList CachedCredentialStore::pending_removals() const
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    const State &st = *state_;
+    QSet<QString> unmade = st.removals;
+    for (const Call &call : st.queue)
+        if (call.kind == Call::Delete)
+            unmade.insert(call.name);
+    if (st.in_flight && st.in_flight->kind == Call::Delete)
+        unmade.insert(st.in_flight->name);
+    QStringList names(unmade.cbegin(), unmade.cend());
+    names.sort();
+    return names;
 }
 
 QStringList CachedCredentialStore::held_names() const

@@ -187,10 +187,15 @@ public:
     // Removes the entry in the background, unless the store is known not to
     // hold it. Either way this run no longer uses what it held. A store that
     // is locked or cannot be reached now is asked once it answers again (or
-    // is asked again), for as long as the program runs.
+    // is asked again), for as long as the program runs; the settings keep
+    // what is left for the next start (pending_removals).
     void remove(const QString &name);
     // The names the store is known to hold an entry under.
     QStringList held_names() const;
+    // The removals the store has not made yet: on their way, refused while
+    // it was locked, or not answered (it could not be reached, or has not
+    // answered in time).
+    QStringList pending_removals() const;
     // Forgets the reads that failed and a store that did not answer, so the
     // next question asks it again; removals a locked store did not make are
     // asked again now.

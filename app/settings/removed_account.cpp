@@ -68,6 +68,14 @@ std::set<std::string> forget_removed_account(
             url = to_std(parts->masked_url());
             changed.insert(top);
         });
+        // The start-up replay of the last stream would only say that the
+        // account is gone: it names the account, or its address has just
+        // lost the password it played with.
+        if (const Json *last = find_value(part, keys::LAST_CHANNEL); last && last->is_object()
+            && (get_text(*last, "account") == name || changed.count(keys::LAST_CHANNEL))) {
+            part[keys::LAST_CHANNEL] = Json::object();
+            changed.insert(keys::LAST_CHANNEL);
+        }
     });
 }
 

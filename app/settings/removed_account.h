@@ -2,7 +2,9 @@
 
 // The user removed a saved account. What the running program keeps of it
 // besides its saved records goes too, so that nothing brings it back: the
-// copy opened last (the next start would open it and save it again), the
+// copy opened last (the next start would open it and save it again) and the
+// last stream when it played through the account (the next start would
+// replay it only to say the account is gone), the
 // copies in watch-later entries and in the guide context of recent entries,
 // the password that the stored stream addresses of its login carry in
 // memory (masked, as the settings file holds them), and its entries in the

@@ -205,15 +205,18 @@ void PlaylistCache::_prune_playlist_cache(
 }
 
 void PlaylistCache::_prune_caches_background(const QString &config_dir, Json saved_playlists,
-    std::function<void()> after, std::function<void()> logs)
+    std::function<void()> after, std::function<void()> logs, bool orphaned_imports)
 {
     std::thread worker([config_dir, saved = std::move(saved_playlists), after = std::move(after),
-                           logs = std::move(logs)] {
+                           logs = std::move(logs), orphaned_imports] {
         try {
             PlaylistCache(config_dir)._prune_playlist_cache(saved, default_limits());
             // What copies of imported files left when they were killed.
-            remove_interrupted_imports(
-                QDir(config_dir).filePath(QLatin1String(IMPORTED_PLAYLISTS_FOLDER)));
+            const QString imports
+                = QDir(config_dir).filePath(QLatin1String(IMPORTED_PLAYLISTS_FOLDER));
+            remove_interrupted_imports(imports);
+            if (orphaned_imports)
+                remove_orphaned_imports(imports, saved);
             if (after)
                 after();
         } catch (const std::exception &e) {

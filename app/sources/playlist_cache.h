@@ -60,12 +60,14 @@ public:
         const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
 
     // Starts the detached "cache-prune" thread: the playlist cache, the
-    // leftovers of interrupted imports in the "playlists" folder, then
+    // leftovers of interrupted imports in the "playlists" folder and, with
+    // `orphaned_imports`, the copies there no saved playlist names, then
     // `after` (the guide cache), guarded together; then `logs` (the log
     // rotation), which runs even when the pruning failed.
     // `saved_playlists` is the interface thread's copy.
     static void _prune_caches_background(const QString &config_dir, Json saved_playlists,
-        std::function<void()> after = {}, std::function<void()> logs = {});
+        std::function<void()> after = {}, std::function<void()> logs = {},
+        bool orphaned_imports = false);
 
 private:
     QString config_dir_;

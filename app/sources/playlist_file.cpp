@@ -8,13 +8,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
+#include <QUrl>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -95,6 +99,30 @@ PlaylistFileReader::PlaylistFileReader(const QString &path, qint64 max_bytes)
     }
     size_ = qint64(st.st_size);
     mode_ = unsigned(st.st_mode & 0777);
+    device_ = quint64(st.st_dev);
+    inode_ = quint64(st.st_ino);
+    mtime_s_ = qint64(st.st_mtim.tv_sec);
+    mtime_ns_ = long(st.st_mtim.tv_nsec);
+}
+
+bool PlaylistFileReader::changed_since_open() const
+{
+    if (total_ != size_)
+        return true;
+    struct stat now
+    {
+    };
+    if (::fstat(fd_, &now) != 0 || qint64(now.st_size) != size_
+        || qint64(now.st_mtim.tv_sec) != mtime_s_ || long(now.st_mtim.tv_nsec) != mtime_ns_)
+        return true;
+    // Another file moved into its place; a file only removed meanwhile was
+    // read whole.
+    struct stat named
+    {
+    };
+    if (::stat(QFile::encodeName(path_).constData(), &named) != 0)
+        return errno != ENOENT;
+    return quint64(named.st_dev) != device_ || quint64(named.st_ino) != inode_;
 }
 
 PlaylistFileReader::~PlaylistFileReader()
@@ -241,6 +269,159 @@ int remove_interrupted_imports(const QString &dir)
             ++removed;
             platform::debug_print(
                 "[PLAYLIST] Removed the temporary file of an interrupted import: " + name);
+        }
+        ::close(fd);
+    }
+    return removed;
+}
+
+namespace {
+
+struct HeldCopy
+{
+    QString path;
+    int fd = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+    const void *owner = nullptr;
+    // A saved playlist of its owner named it when that was last followed.
+    bool named = false;
+};
+
+struct HeldCopies
+{
+    QMutex mutex;
+    std::vector<HeldCopy> copies;
+};
+
+HeldCopies &held_copies()
+{
+    static HeldCopies held;
+    return held;
+}
+
+// The paths and files the saved playlists name.
+struct NamedFiles
+{
+    QSet<QString> paths;
+    QSet<QPair<quint64, quint64>> files;
+
+    explicit NamedFiles(const Json &saved_playlists)
+    {
+        if (!saved_playlists.is_object())
+            return;
+        for (const auto &item : saved_playlists.items()) {
+            const QString source = _playlist_entry_source(item.value());
+            if (source.isEmpty())
+                continue;
+            const QString path
+                = source.startsWith(QLatin1String("file://")) ? QUrl(source).toLocalFile() : source;
+            paths.insert(QDir::cleanPath(path));
+            struct stat st
+            {
+            };
+            if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+                files.insert({ quint64(st.st_dev), quint64(st.st_ino) });
+        }
+    }
+    bool names(const QString &path, const struct stat &st) const
+    {
+        return paths.contains(QDir::cleanPath(path))
+            || files.contains({ quint64(st.st_dev), quint64(st.st_ino) });
+    }
+};
+
+} // namespace
+
+void hold_imported_copy(const QString &path, int fd)
+{
+    HeldCopy copy { path, fd };
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) == 0) {
+        copy.device = st.st_dev;
+        copy.inode = st.st_ino;
+    }
+    HeldCopies &held = held_copies();
+    QMutexLocker lock(&held.mutex);
+    held.copies.push_back(std::move(copy));
+}
+
+void claim_imported_copy(const void *owner, const QString &path)
+{
+    HeldCopies &held = held_copies();
+    QMutexLocker lock(&held.mutex);
+    for (HeldCopy &copy : held.copies)
+        if (copy.path == path)
+            copy.owner = owner;
+}
+
+int follow_saved_playlists(const void *owner, const Json &saved_playlists, bool merged)
+{
+    HeldCopies &held = held_copies();
+    QMutexLocker lock(&held.mutex);
+    if (std::none_of(held.copies.cbegin(), held.copies.cend(),
+            [owner](const HeldCopy &copy) { return copy.owner == owner; }))
+        return 0;
+    const NamedFiles named(saved_playlists);
+    int removed = 0;
+    for (auto it = held.copies.begin(); it != held.copies.end();) {
+        if (it->owner != owner) {
+            ++it;
+            continue;
+        }
+        struct stat st
+        {
+        };
+        st.st_dev = it->device;
+        st.st_ino = it->inode;
+        const bool now = named.names(it->path, st);
+        if (merged && it->named && !now) {
+            // Unlinked through its own name only while that is still this file.
+            struct stat at
+            {
+            };
+            const QByteArray native = QFile::encodeName(it->path);
+            if (::lstat(native.constData(), &at) == 0 && at.st_dev == it->device
+                && at.st_ino == it->inode && ::unlink(native.constData()) == 0) {
+                ++removed;
+                platform::debug_print(
+                    "[PLAYLIST] Removed a copy whose playlist name another running copy took: "
+                    + it->path);
+            }
+            ::close(it->fd);
+            it = held.copies.erase(it);
+            continue;
+        }
+        it->named = now;
+        ++it;
+    }
+    return removed;
+}
+
+int remove_orphaned_imports(const QString &dir, const Json &saved_playlists)
+{
+    const NamedFiles named(saved_playlists);
+    int removed = 0;
+    const QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (is_import_temp_name(name))
+            continue;
+        const QString path = QDir(dir).filePath(name);
+        const QByteArray native = QFile::encodeName(path);
+        const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st
+        {
+        };
+        // A lock held means a running copy made it in its run.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !named.names(path, st)
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(native.constData()) == 0) {
+            ++removed;
+            platform::debug_print(
+                "[PLAYLIST] Removed an imported copy no saved playlist names: " + name);
         }
         ::close(fd);
     }

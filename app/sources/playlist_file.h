@@ -12,6 +12,7 @@
 
 #include "app_constants.h"
 #include "file_failure.h"
+#include "playlist_policy.h"
 
 #include <QString>
 
@@ -53,6 +54,11 @@ public:
     // The size and permission bits when the file was opened.
     qint64 size() const { return size_; }
     unsigned mode() const { return mode_; }
+    // Whether the file changed since it was opened, asked once it has been
+    // read to its end: fewer or more bytes came than it held then, its size
+    // or modification time is another now, or its path names another file.
+    // A copy of a file written meanwhile ends anywhere, mid-line too.
+    bool changed_since_open() const;
     // Reads up to `size` bytes into `data`; 0 at the end of the file. Throws
     // the size cap's text once more than `max_bytes` came in all (never
     // reading more than one byte past the cap), or the system's error.
@@ -65,6 +71,11 @@ private:
     qint64 size_ = 0;
     unsigned mode_ = 0;
     qint64 total_ = 0;
+    // The file's identity and modification time when it was opened.
+    quint64 device_ = 0;
+    quint64 inode_ = 0;
+    qint64 mtime_s_ = 0;
+    long mtime_ns_ = 0;
 };
 
 // The text of the playlist file at `path`: UTF-8 with invalid sequences
@@ -102,5 +113,27 @@ ImportTempFile create_import_temp(const QString &dir);
 // finishing, leaving those a running copy (of this or another running
 // program) holds locked; the number removed. Runs on any thread.
 int remove_interrupted_imports(const QString &dir);
+
+// A copy this run made stays held, open and locked, for as long as the
+// program runs: the prune of another running copy, whose settings may not
+// name it yet, leaves it. Takes `fd`, the copy's locked descriptor
+// (create_import_temp's). Thread-safe.
+void hold_imported_copy(const QString &path, int fd);
+// The held copy at `path` was made for the settings `owner` (the settings
+// store whose saved playlists follow_saved_playlists is given).
+void claim_imported_copy(const void *owner, const QString &path);
+// Follows the saved playlists (the "savedPlaylists" map) of `owner`'s
+// document for the held copies made for it. After a merge with what another
+// running copy wrote (`merged`), a copy that a saved playlist named before
+// it and none names now lost its name to the other copy's import and is
+// removed; the number removed. A playlist the user removed here keeps its
+// copy until the prune. Runs on the interface thread.
+int follow_saved_playlists(const void *owner, const Json &saved_playlists, bool merged);
+// Removes from `dir` (the playlists folder) the files no saved playlist of
+// `saved_playlists` names and no running copy holds: copies whose record a
+// merge dropped while their program was not running, or that were never
+// saved. Only regular files directly in `dir`; temporary files are left to
+// remove_interrupted_imports. The number removed. Runs on any thread.
+int remove_orphaned_imports(const QString &dir, const Json &saved_playlists);
 
 } // namespace sources

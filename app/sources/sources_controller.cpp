@@ -8,6 +8,7 @@
 #include "paths.h"
 #include "playable_stream.h"
 #include "playlist_cache.h"
+#include "playlist_file.h"
 #include "playlist_header.h"
 #include "prompts.h"
 #include "relaunch.h"
@@ -114,6 +115,17 @@ SourcesController::SourcesController(QWidget *window, settings::ConfigStore &sto
               header_->_show_playlist_header_message(text, msecs, detail);
           };
     loader_ = new PlaylistLoader(store_.config_dir(), std::move(loader_hooks), this, registry);
+
+    // A file this copy imported whose playlist name another running copy
+    // took at the same time: the merge drops its record, and the copy goes.
+    const auto follow = [this](bool merged) {
+        static const Json none = Json::object();
+        const Json *saved = settings::find_value(store_.config(), "savedPlaylists");
+        follow_saved_playlists(&store_, saved ? *saved : none, merged);
+    };
+    connect(
+        &store_, &settings::ConfigStore::configSaveRequested, this, [follow] { follow(false); });
+    connect(&store_, &settings::ConfigStore::reloaded, this, [follow] { follow(true); });
 }
 
 void SourcesController::load_playlist_from_url(
@@ -253,9 +265,17 @@ void SourcesController::schedule_startup_action()
             if (prune)
                 prune(dir, sources_copy, double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
         };
-        PlaylistCache::_prune_caches_background(store_.config_dir(),
-            store_.get_map("savedPlaylists"), prune_guides,
-            [standalone] { rotate_stderr_logs_after_prune(standalone); });
+        // Imported copies no saved playlist names go only when every record
+        // can be read: not after the settings were reset or restored at
+        // start, nor beside a record held as too long.
+        const Json *saved = settings::find_value(store_.config(), "savedPlaylists");
+        bool orphans = !store_.recovery() && (!saved || saved->is_object());
+        if (orphans && saved)
+            for (const auto &item : saved->items())
+                orphans = orphans && !settings::is_held(item.value());
+        PlaylistCache::_prune_caches_background(
+            store_.config_dir(), store_.get_map("savedPlaylists"), prune_guides,
+            [standalone] { rotate_stderr_logs_after_prune(standalone); }, orphans);
     });
     // What keeps the last account closed is told by the replay, once.
     if (hooks_.hold_store_failure) {

@@ -1477,6 +1477,47 @@ private slots:
         QCOMPARE(prompts_.boxes, QStringList());
     }
 
+    // Two copies import one file under one name at once: the copy whose
+    // save comes last keeps the name, and the other's file goes when its
+    // window takes that save in; the file the name keeps stays whole.
+    void copy_that_loses_the_name_goes()
+    {
+        QTemporaryDir src_dir;
+        const QString src = src_dir.filePath("news.m3u");
+        {
+            QFile f(src);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(M3U);
+        }
+        prompts_.chosen_file = src;
+        const auto import_file = [&](MainWindow &w) {
+            when_modal("Import Playlist", [&](QDialog *dialog) {
+                auto *a = qobject_cast<AddPlaylistDialog *>(dialog);
+                a->import_file_checkbox->click();
+                QTest::mouseClick(a->browse_file_btn, Qt::LeftButton);
+                a->playlist_name_input->setText("News");
+                click_ok(a);
+            });
+            w._source_dialogs->import_playlist();
+            w._config_store->flush_now();
+            return settings::get_text(saved(w)["News"], "value");
+        };
+        MainWindow one;
+        MainWindow two;
+        one.show();
+        two.show();
+        const QString lost = import_file(one);
+        const QString kept = import_file(two);
+        QVERIFY(!lost.isEmpty() && !kept.isEmpty() && lost != kept);
+        QVERIFY(QFile::exists(lost));
+        QTRY_COMPARE(settings::get_text(saved(one)["News"], "value"), kept);
+        QTRY_VERIFY(!QFile::exists(lost));
+        QCOMPARE(read_file_bytes(kept), M3U);
+        QCOMPARE(QDir(QFileInfo(kept).path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList { QFileInfo(kept).fileName() });
+        QCOMPARE(prompts_.boxes, QStringList());
+    }
+
     void account_information()
     {
         const QString srv = fake_->server_url();

@@ -2,8 +2,9 @@
 // settings of saved playlists in every stored form, source labels, the store
 // build's reopening check, the file chooser's start folder, the names and
 // failures of imported copies (a full disk, a copy killed mid-way and what
-// the next start clears), sizes, the two status lines, epoch texts and the
-// account information box.
+// the next start clears, a source that changes while it is copied, copies no
+// saved playlist names), sizes,
+// the two status lines, epoch texts and the account information box.
 
 #include "playlist_file.h"
 #include "playlist_policy.h"
@@ -23,6 +24,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using dialogs::Json;
 
@@ -315,6 +317,133 @@ private slots:
         const dialogs::CopyResult r = dialogs::copy_playlist_file(src, dir, "Killed");
         QCOMPARE(QFileInfo(r.path).fileName(), QStringLiteral("Killed.m3u"));
         QCOMPARE(QFileInfo(r.path).size(), QFileInfo(src).size());
+    }
+
+    // The source changes while its copy is written: a copy of no one state
+    // of the file is refused in words and leaves nothing in the folder; a
+    // file left as it was is copied.
+    void changed_source_is_refused_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("left as it was") << "none" << false;
+        QTest::newRow("cut short") << "shrink" << true;
+        QTest::newRow("grown") << "grow" << true;
+        QTest::newRow("rewritten, same size") << "touch" << true;
+        QTest::newRow("replaced by another file") << "replace" << true;
+        QTest::newRow("removed once read") << "remove" << false;
+    }
+    void changed_source_is_refused()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, refused);
+        QTemporaryDir tmp;
+        // Two blocks: the change comes between their reads.
+        const QByteArray body = "#EXTM3U\n" + QByteArray(int(sources::PLAYLIST_READ_SLICE), 'x');
+        const QString src = write_file(tmp.filePath("a.m3u"), body);
+        const QByteArray native = QFile::encodeName(src);
+        const QString out = tmp.filePath("playlists");
+        bool changed = false;
+        bool change_made = false;
+        const auto writer = [&](int fd, const char *data, size_t size) {
+            if (!std::exchange(changed, true)) {
+                if (change == "shrink") {
+                    change_made = ::truncate(native.constData(), 100) == 0;
+                } else if (change == "grow") {
+                    QFile f(src);
+                    change_made = f.open(QIODevice::Append)
+                        && f.write("#EXTINF:-1,More\nhttp://h/more\n") > 0;
+                } else if (change == "touch") {
+                    const struct timespec times[2] = { { 0, UTIME_OMIT }, { 12345, 0 } };
+                    change_made = ::utimensat(AT_FDCWD, native.constData(), times, 0) == 0;
+                } else if (change == "replace") {
+                    const QString other = write_file(tmp.filePath("b.m3u"), body);
+                    change_made
+                        = ::rename(QFile::encodeName(other).constData(), native.constData()) == 0;
+                } else if (change == "remove") {
+                    change_made = ::unlink(native.constData()) == 0;
+                } else {
+                    change_made = true;
+                }
+            }
+            return ::write(fd, data, size);
+        };
+        const dialogs::CopyResult r = dialogs::copy_playlist_file(
+            src, out, "Changed", nullptr, nullptr, M3U_PLAYLIST_MAX_BYTES, writer);
+        QVERIFY(changed && change_made);
+        QVERIFY(!r.cancelled);
+        if (refused) {
+            QCOMPARE(r.error, QStringLiteral("The file changed while it was being copied"));
+            QVERIFY(r.path.isEmpty());
+            QCOMPARE(entries(out), QStringList());
+        } else {
+            QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+            QCOMPARE(entries(out), QStringList { "Changed.m3u" });
+            QCOMPARE(QFileInfo(r.path).size(), body.size());
+        }
+    }
+
+    // The prune takes from the playlists folder only what no saved playlist
+    // names (by its path, or another spelling of it) and no running copy
+    // holds: a copy this run made is held even before it is named, and a
+    // link, a folder or a copy's temporary file is never taken.
+    void orphaned_copies_go_at_the_prune()
+    {
+        QTemporaryDir tmp;
+        const QString dir = tmp.filePath("playlists");
+        QVERIFY(QDir().mkpath(dir));
+        const QString src = write_file(tmp.filePath("a.m3u"), "#EXTM3U\n");
+        const QString named = write_file(QDir(dir).filePath("Named.m3u"), "#EXTM3U\n");
+        const QString spelled = write_file(QDir(dir).filePath("Spelled.m3u"), "#EXTM3U\n");
+        write_file(QDir(dir).filePath("Orphan.m3u"), "#EXTM3U\n");
+        write_file(QDir(dir).filePath(".~import-0badf00d.part"), "#EXT");
+        QVERIFY(QFile::link(src, QDir(dir).filePath("Link.m3u")));
+        QVERIFY(QDir().mkpath(QDir(dir).filePath("Folder")));
+        const dialogs::CopyResult held = dialogs::copy_playlist_file(src, dir, "Held");
+        QVERIFY(!held.path.isEmpty());
+        const Json saved { { "Named",
+                               Json { { "mode", "file" }, { "value", named.toStdString() } } },
+            { "Spelled", (QFileInfo(dir).path() + "/./playlists//Spelled.m3u").toStdString() },
+            { "Address", "http://127.0.0.1:9/list.m3u" } };
+        QCOMPARE(sources::remove_orphaned_imports(dir, saved), 1);
+        QCOMPARE(entries(dir),
+            sorted(
+                { ".~import-0badf00d.part", "Held.m3u", "Link.m3u", "Named.m3u", "Spelled.m3u" }));
+        QVERIFY(QFileInfo::exists(src) && QFileInfo::exists(spelled));
+    }
+
+    // A held copy goes when a merge drops the record that named it (another
+    // running copy took its name); a removal made here, or a record never
+    // saved, leaves it to the prune.
+    void held_copy_goes_when_a_merge_drops_its_name()
+    {
+        QTemporaryDir tmp;
+        const QString dir = tmp.filePath("playlists");
+        const QString src = write_file(tmp.filePath("a.m3u"), "#EXTM3U\n");
+        const QString mine = dialogs::copy_playlist_file(src, dir, "News").path;
+        const QString theirs = dialogs::copy_playlist_file(src, dir, "News").path;
+        const QString removed_here = dialogs::copy_playlist_file(src, dir, "Old").path;
+        const QString never_saved = dialogs::copy_playlist_file(src, dir, "Draft").path;
+        const int owner = 0;
+        for (const QString &path : { mine, removed_here, never_saved })
+            sources::claim_imported_copy(&owner, path);
+        const auto follow = [&](const Json &saved, bool merged) {
+            return sources::follow_saved_playlists(&owner, saved, merged);
+        };
+        const auto record = [](const QString &path) {
+            return Json { { "mode", "file" }, { "value", path.toStdString() } };
+        };
+        Json saved { { "News", record(mine) }, { "Old", record(removed_here) } };
+        QCOMPARE(follow(saved, false), 0);
+        // Removed here: not a merge.
+        saved.erase("Old");
+        QCOMPARE(follow(saved, false), 0);
+        QCOMPARE(follow(saved, true), 0);
+        // The other copy's save took the name.
+        saved["News"] = record(theirs);
+        QCOMPARE(follow(saved, true), 1);
+        QCOMPARE(entries(dir), sorted({ "Draft.m3u", "News_1.m3u", "Old.m3u" }));
+        QVERIFY(QFileInfo(theirs).fileName() == "News_1.m3u" && QFileInfo::exists(never_saved));
     }
 
     void copies_keep_permission_bits()

@@ -363,7 +363,7 @@ private slots:
 
     void key_table_gives_every_default_on_an_empty_document()
     {
-        QCOMPARE(settings::config_keys().size(), size_t(39));
+        QCOMPARE(settings::config_keys().size(), size_t(40));
         const Json empty = Json::object();
         QCOMPARE(settings::read_key(empty, "theme"), Json("light"));
         QCOMPARE(settings::read_key(empty, "language"), Json("en"));

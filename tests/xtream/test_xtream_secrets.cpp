@@ -5,6 +5,7 @@
 // nothing that brings it back, and its keyring entry goes once the store
 // answers, also when it was locked at the removal.
 
+#include "config_keys.h"
 #include "config_store.h"
 #include "config_stream_urls.h"
 #include "config_values.h"
@@ -33,10 +34,15 @@ QByteArray read_all(const QString &path)
 
 const char SERVER[] = "http://tv.example:8080";
 
+Json account_of(const char *name, const char *password, const char *username)
+{
+    return Json { { "name", name }, { "username", username }, { "password", password },
+        { "server", SERVER } };
+}
+
 Json account(const char *name, const char *password)
 {
-    return Json { { "name", name }, { "username", "joe" }, { "password", password },
-        { "server", SERVER } };
+    return account_of(name, password, "joe");
 }
 
 // The warnings a call shows, instead of showing them.
@@ -87,6 +93,10 @@ private slots:
     void removed_while_locked_goes_once_unlocked();
     void missing_passwords_told_by_cause_data();
     void missing_passwords_told_by_cause();
+    void removal_left_at_quit_is_made_at_a_later_start_data();
+    void removal_left_at_quit_is_made_at_a_later_start();
+    void removal_clears_the_last_stream_it_played_data();
+    void removal_clears_the_last_stream_it_played();
 };
 
 void TestXtreamSecrets::split_stream_urls_data()
@@ -445,7 +455,8 @@ void TestXtreamSecrets::removed_account_leaves_nothing_to_bring_it_back()
     QCOMPARE(doc["watchLater"][1]["account"]["password"], "pwB");
     QCOMPARE(doc["recentChannels"][0]["epg_ctx"]["account"], Json());
     QCOMPARE(doc["recentChannels"][0]["url"], live_url("***"));
-    QCOMPARE(doc["lastChannel"]["url"], live_url("***"));
+    // The next start does not replay a stream only to say its account is gone.
+    QCOMPARE(doc["lastChannel"], Json::object());
     QCOMPARE(doc["favorites"].size(), 2u);
     QCOMPARE(doc["favorites"][0]["url"], live_url("***"));
     QCOMPARE(doc["favorites"][1]["url"], live_url("pwB"));
@@ -596,6 +607,122 @@ void TestXtreamSecrets::missing_passwords_told_by_cause()
             st->password_answer(record).kind != settings::CachedCredentialStore::Answer::Waiting);
     settings::tell_passwords_missing(nullptr, "Passwords Not Available", *st, saved);
     QCOMPARE(warnings.texts, QStringList { told });
+// A removal the locked store refused, and the program quits without an
+// unlock: the settings file keeps the entry's name (never its password), a
+// start whose store is still locked keeps it, and the first start whose
+// store answers removes the entry and drops the name; unless the account
+// was saved again meanwhile, whose entry then stays.
+void TestXtreamSecrets::removal_left_at_quit_is_made_at_a_later_start_data()
+{
+    QTest::addColumn<bool>("saved_again");
+    QTest::newRow("removed") << false;
+    QTest::newRow("saved again before the start") << true;
+}
+void TestXtreamSecrets::removal_left_at_quit_is_made_at_a_later_start()
+{
+    QFETCH(bool, saved_again);
+    const QString dir = QDir(tmp_.path()).filePath(QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(dir));
+    const QString path = QDir(dir).filePath("config.json");
+    auto creds = std::make_shared<MemoryCredentialStore>();
+    const QString a_entry = settings::account_secret_name(SERVER, "joe", "A");
+    const QString b_entry = settings::account_secret_name(SERVER, "joe", "B");
+    QVERIFY(creds->write_secret(a_entry, "pwA").ok());
+    QVERIFY(creds->write_secret(b_entry, "pwB").ok());
+    const auto write_accounts = [&](Json accounts) {
+        Json doc = QFile::exists(path) ? settings::parse_json(read_all(path)) : Json::object();
+        doc["xtreamAccounts"] = std::move(accounts);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(doc.dump().c_str());
+    };
+    write_accounts(Json::array({ account("A", ""), account("B", "") }));
+    const auto lock = [&](bool on) {
+        creds->set_fail_reads(on, settings::CredentialStore::Status::Locked);
+        creds->set_fail_writes(on, settings::CredentialStore::Status::Locked);
+    };
+    const auto pending = [&] {
+        return settings::read_pending_secret_removals(settings::parse_json(read_all(path)));
+    };
+    lock(true);
+    {
+        auto st = make_store(dir, creds);
+        QTRY_VERIFY(!st->credentials()->busy());
+        Json removed = Json::array({ settings::get_list(st->config(), "xtreamAccounts")[0] });
+        st->update_value("xtreamAccounts",
+            Json::array({ settings::get_list(st->config(), "xtreamAccounts")[1] }));
+        settings::forget_removed_account(*st, QStringLiteral("A"), removed);
+        st->flush_now();
+        QVERIFY(st->credentials()->wait_idle(settings::CREDENTIAL_STORE_TIMEOUT_MS));
+        QTRY_VERIFY(!st->credentials()->busy());
+        st->flush_now();
+    }
+    QCOMPARE(pending(), QStringList { a_entry });
+    QVERIFY(!read_all(path).contains("pwA"));
+    // Still locked at the next start: nothing changes.
+    {
+        auto st = make_store(dir, creds);
+        QTRY_VERIFY(!st->credentials()->busy());
+        st->flush_now();
+    }
+    QCOMPARE(creds->entry_names(), QStringList({ a_entry, b_entry }));
+    QCOMPARE(pending(), QStringList { a_entry });
+
+    if (saved_again)
+        write_accounts(Json::array({ account("B", ""), account("A", "") }));
+    lock(false);
+    auto st = make_store(dir, creds);
+    const QStringList left
+        = saved_again ? QStringList({ a_entry, b_entry }) : QStringList { b_entry };
+    QTRY_COMPARE(creds->entry_names(), left);
+    QTRY_VERIFY(!st->config().contains("pendingSecretRemovals"));
+    st->flush_now();
+    QVERIFY(pending().isEmpty());
+    QVERIFY(!read_all(path).contains("pendingSecretRemovals"));
+    QCOMPARE(creds->entry_names(), left);
+    if (saved_again)
+        QTRY_COMPARE(
+            settings::get_text(settings::get_list(st->config(), "xtreamAccounts")[1], "password"),
+            QStringLiteral("pwA"));
+}
+
+// The last stream goes with the account it played through, named by its
+// entry or by its login alone (a file of an earlier version); one of another
+// account stays.
+void TestXtreamSecrets::removal_clears_the_last_stream_it_played_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("segment");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("named") << "A"
+                           << "pwA" << true;
+    QTest::newRow("its login, unnamed") << ""
+                                        << "pwA" << true;
+    QTest::newRow("another account") << "B"
+                                     << "pwB" << false;
+}
+void TestXtreamSecrets::removal_clears_the_last_stream_it_played()
+{
+    QFETCH(QString, account);
+    QFETCH(QString, segment);
+    QFETCH(bool, cleared);
+    auto st
+        = make_store(QDir(tmp_.path()).filePath(QStringLiteral("last-") + QTest::currentDataTag()),
+            std::make_shared<MemoryCredentialStore>());
+    Json b = account_of("B", "pwB", "bob");
+    st->update_value("xtreamAccounts", Json::array({ b }));
+    Json last { { "name", "News" },
+        { "url",
+            std::string(SERVER) + (account == "B" ? "/live/bob/" : "/live/joe/") + to_std(segment)
+                + "/7.ts" } };
+    if (!account.isEmpty())
+        last["account"] = to_std(account);
+    st->update_value("lastChannel", last);
+    settings::forget_removed_account(
+        *st, QStringLiteral("A"), Json::array({ ::account("A", "pwA") }));
+    QCOMPARE(st->config()["lastChannel"] == Json::object(), cleared);
+    if (!cleared)
+        QCOMPARE(st->config()["lastChannel"], last);
 }
 
 QTEST_GUILESS_MAIN(TestXtreamSecrets)
