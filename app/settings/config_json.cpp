@@ -718,10 +718,32 @@ template <typename Out> void indent(Out &out, int depth, const char *nl)
 
 template <typename W> void write_value(W &w, const Json &v, int depth, const char *nl);
 
-// An object's members, with `verbatim` ones put in at their places.
+// A list's elements, each written in the form `element_form` gives it.
+template <typename W, typename Form>
+void write_array(W &w, const Json &v, int depth, const char *nl, Form &&element_form)
+{
+    auto &out = w.out;
+    if (v.empty()) {
+        out += "[]";
+        return;
+    }
+    out.push_back('[');
+    for (size_t k = 0; k < v.size(); ++k) {
+        if (k)
+            out.push_back(',');
+        indent(out, depth + 1, nl);
+        write_value(w, element_form(v[k]), depth + 1, nl);
+        w.flush_if_large();
+    }
+    indent(out, depth, nl);
+    out.push_back(']');
+}
+
+// An object's members, with `verbatim` ones put in at their places, and
+// each of its own in the form `form` gives when there is one.
 template <typename W>
 void write_members(W &w, const Json &v, int depth, const char *nl,
-    const std::vector<VerbatimMember> &verbatim = {})
+    const std::vector<VerbatimMember> &verbatim = {}, const MemberForm *form = nullptr)
 {
     auto &out = w.out;
     const size_t count = v.size() + verbatim.size();
@@ -746,7 +768,18 @@ void write_members(W &w, const Json &v, int depth, const char *nl,
         }
         write_escaped(out, it.key());
         out += ": ";
-        write_value(w, it.value(), depth + 1, nl);
+        if (!form) {
+            write_value(w, it.value(), depth + 1, nl);
+        } else if (it.value().is_array()) {
+            ++w.values;
+            Json scratch;
+            write_array(w, it.value(), depth + 1, nl, [&](const Json &element) -> const Json & {
+                return (*form)(it.key(), element, true, scratch);
+            });
+        } else {
+            Json scratch;
+            write_value(w, (*form)(it.key(), it.value(), false, scratch), depth + 1, nl);
+        }
         w.flush_if_large();
         ++it;
     }
@@ -763,20 +796,7 @@ template <typename W> void write_value(W &w, const Json &v, int depth, const cha
         write_members(w, v, depth, nl);
         return;
     case Json::value_t::array:
-        if (v.empty()) {
-            out += "[]";
-            return;
-        }
-        out.push_back('[');
-        for (size_t k = 0; k < v.size(); ++k) {
-            if (k)
-                out.push_back(',');
-            indent(out, depth + 1, nl);
-            write_value(w, v[k], depth + 1, nl);
-            w.flush_if_large();
-        }
-        indent(out, depth, nl);
-        out.push_back(']');
+        write_array(w, v, depth, nl, [](const Json &element) -> const Json & { return element; });
         return;
     case Json::value_t::string:
         write_escaped(out, v.get_ref<const std::string &>());
@@ -880,7 +900,7 @@ QByteArray dump_json(const Json &doc, bool crlf, long long *values)
 
 void dump_json(const Json &doc, bool crlf, const JsonSink &sink, long long *values)
 {
-    dump_json(doc, {}, crlf, sink, values);
+    dump_json(doc, std::vector<VerbatimMember>(), crlf, sink, values);
 }
 
 void dump_json(const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf,
@@ -889,6 +909,20 @@ void dump_json(const Json &doc, const std::vector<VerbatimMember> &verbatim, boo
     Writer w;
     w.sink = &sink;
     write_document(w, doc, verbatim, crlf);
+    w.flush();
+    if (values)
+        *values = w.values;
+}
+
+void dump_json(const Json &doc, const MemberForm &form, bool crlf, const JsonSink &sink,
+    long long *values)
+{
+    if (!doc.is_object())
+        throw JsonError(JsonError::Kind::NotWritable, "only an object takes members");
+    Writer w;
+    w.sink = &sink;
+    ++w.values;
+    write_members(w, doc, 0, crlf ? "\r\n" : "\n", {}, &form);
     w.flush();
     if (values)
         *values = w.values;

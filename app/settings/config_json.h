@@ -138,6 +138,16 @@ void dump_json(const Json &doc, const std::vector<VerbatimMember> &verbatim, boo
 qint64 dumped_size(
     const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf, long long *values);
 
+// How a top-level member of an object is written: `value` as it stands, or
+// what it made in `scratch` from it. A list member's elements are given one
+// by one (`element` set), so a list of millions is never copied whole.
+using MemberForm = std::function<const Json &(
+    const std::string &key, const Json &value, bool element, Json &scratch)>;
+// The object `doc` with each member in the form `form` gives, handed to
+// `sink` in pieces as dump_json's other forms do.
+void dump_json(const Json &doc, const MemberForm &form, bool crlf, const JsonSink &sink,
+    long long *values = nullptr);
+
 // Sets a member of an object, in its place when the object has it, else
 // last. The library's own growth copies every member (their names are
 // constant, so they cannot be moved): a setting added beside a list of a

@@ -534,16 +534,18 @@ void blank_held_passwords(Json &doc)
     });
 }
 
-Json without_secrets(const Json &doc)
+namespace {
+
+// without_secrets() of `out` in place; `logins` are the document's own, read
+// before anything was blanked.
+void blank_for_export(Json &out, const StreamLogins &logins)
 {
-    Json out = doc;
     open_held_secrets(out);
     blank_held_passwords(out);
     for_each_secret_record(out, [](const std::string &, Json &record, const QString &) {
         if (Json *pw = member(record, PASSWORD); pw && pw->is_string())
             *pw = "";
     });
-    const StreamLogins logins(doc);
     for_each_stream_url(out, [&](const std::string &, Json &url, const QString &account) {
         const QString text = to_qstring(url.get_ref<const std::string &>());
         if (const auto masked = account_address(logins, text, account))
@@ -551,7 +553,36 @@ Json without_secrets(const Json &doc)
         else if (const auto gone = gone_account_address(text, account))
             url = to_std(*gone);
     });
+}
+
+} // namespace
+
+Json without_secrets(const Json &doc)
+{
+    Json out = doc;
+    blank_for_export(out, StreamLogins(doc));
     return out;
+}
+
+SecretFreeMembers::SecretFreeMembers(const Json &doc)
+    : logins_(std::make_unique<const StreamLogins>(doc))
+{ }
+
+SecretFreeMembers::~SecretFreeMembers() = default;
+
+const Json &SecretFreeMembers::form(
+    const std::string &key, const Json &value, bool element, Json &scratch) const
+{
+    // The member alone in a document of its own: every secret is found by
+    // its top-level key, and the elements of a list are found one by one.
+    scratch = Json::object();
+    Json &place = scratch[key];
+    if (element)
+        place = Json::array({ value });
+    else
+        place = value;
+    blank_for_export(scratch, *logins_);
+    return element ? place[0] : place;
 }
 
 void carry_passwords(Json &to, const Json &from)

@@ -22,12 +22,15 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace settings {
+
+class StreamLogins;
 
 // Visits every record that carries a secret field, with the top-level key it
 // sits under and the credential store name of its password ("" when the record
@@ -128,6 +131,21 @@ bool holds_passwords(const Json &doc);
 // the store untouched; a held value that may carry a password is read back
 // and written out without it.
 Json without_secrets(const Json &doc);
+// without_secrets() one top-level member at a time, or one element of a
+// list member: an export written through it never holds a second copy of a
+// document of a million favourites. `doc` stays as it is while this is used.
+class SecretFreeMembers
+{
+public:
+    explicit SecretFreeMembers(const Json &doc);
+    ~SecretFreeMembers();
+    // The member `key` of the document, or an element of that list member,
+    // as without_secrets gives it, made in `scratch`.
+    const Json &form(const std::string &key, const Json &value, bool element, Json &scratch) const;
+
+private:
+    std::unique_ptr<const StreamLogins> logins_;
+};
 
 // Empties every password member of `value` at any depth and masks every
 // stream address of an account's form in it: what a value that nothing uses

@@ -131,34 +131,37 @@ void write_new_file(const QString &path, const std::function<void(const JsonSink
         fail(WRITE, path, errno, f.errorString());
 }
 
-void write_new_file(const QString &path, const QByteArray &text, const QDateTime &modified = {})
+// A document's text went past the size given: the rest is not made.
+struct PastCap
 {
-    write_new_file(
-        path,
-        [&](const JsonSink &write) {
-            write(std::string_view(text.constData(), size_t(text.size())));
-        },
-        modified);
-}
+};
 
 // The document written as dump_json lays it out, piece by piece: a file of
 // hundreds of MB is never one text in memory as well. Returns the digest of
 // what was written; `bytes` and `values` receive its size and value count.
+// Past `max_bytes` the writing stops, the file left incomplete, and `bytes`
+// is what was made until then.
 QByteArray write_new_document(const QString &path, const Json &doc,
-    const std::vector<VerbatimMember> &verbatim, bool crlf, qint64 *bytes, long long *values)
+    const std::vector<VerbatimMember> &verbatim, bool crlf, qint64 max_bytes, qint64 *bytes,
+    long long *values)
 {
     QCryptographicHash digest(QCryptographicHash::Blake2b_256);
     qint64 size = 0;
-    write_new_file(path, [&](const JsonSink &write) {
-        dump_json(
-            doc, verbatim, crlf,
-            [&](std::string_view piece) {
-                digest.addData(QByteArrayView(piece.data(), qsizetype(piece.size())));
-                size += qint64(piece.size());
-                write(piece);
-            },
-            values);
-    });
+    try {
+        write_new_file(path, [&](const JsonSink &write) {
+            dump_json(
+                doc, verbatim, crlf,
+                [&](std::string_view piece) {
+                    size += qint64(piece.size());
+                    if (size > max_bytes)
+                        throw PastCap();
+                    digest.addData(QByteArrayView(piece.data(), qsizetype(piece.size())));
+                    write(piece);
+                },
+                values);
+        });
+    } catch (const PastCap &) {
+    }
     if (bytes)
         *bytes = size;
     return digest.result();
@@ -615,8 +618,20 @@ QString ConfigStore::set_aside(const QString &path) const
 void write_through_temp(const QString &tmp, const QString &path, const QByteArray &bytes,
     const platform::OsName &os_name, const QDateTime &modified)
 {
+    write_through_temp(
+        tmp, path,
+        [&](const JsonSink &write) {
+            write(std::string_view(bytes.constData(), size_t(bytes.size())));
+        },
+        os_name, modified);
+}
+
+void write_through_temp(const QString &tmp, const QString &path,
+    const std::function<void(const JsonSink &)> &fill, const platform::OsName &os_name,
+    const QDateTime &modified)
+{
     try {
-        write_new_file(tmp, bytes, modified);
+        write_new_file(tmp, fill, modified);
         replace_with(tmp, path, os_name);
     } catch (...) {
         QFile::remove(tmp);
@@ -1275,7 +1290,8 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
                         throw platform::OSError(refusal);
                 }
                 written_digest
-                    = write_new_document(tmp_path, merged, verbatim, crlf, &bytes, &values);
+                    = write_new_document(tmp_path, merged, verbatim, crlf,
+                        options_.max_file_bytes, &bytes, &values);
                 // A member written as the file held it holds no password in
                 // clear (it is never one of in_file's keys), and the entries
                 // it names are in use as long as the document in memory,

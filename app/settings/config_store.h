@@ -119,6 +119,10 @@ QString backup_path_of(const QString &config_path);
 // torn one. Throws platform::OSError; `tmp` is gone either way.
 void write_through_temp(const QString &tmp, const QString &path, const QByteArray &bytes,
     const platform::OsName &os_name = std::nullopt, const QDateTime &modified = {});
+// The same for a text `fill` hands to the writer it is given piece by piece.
+void write_through_temp(const QString &tmp, const QString &path,
+    const std::function<void(const JsonSink &)> &fill,
+    const platform::OsName &os_name = std::nullopt, const QDateTime &modified = {});
 
 // The restart stamp a document holds: 0 when absent, null, false or zero;
 // true counts as 1. Throws std::runtime_error for a value that is not a number.
