@@ -719,8 +719,8 @@ template <typename Out> void indent(Out &out, int depth, const char *nl)
 template <typename W> void write_value(W &w, const Json &v, int depth, const char *nl);
 
 // A list's elements, each written in the form `element_form` gives it.
-template <typename W, typename Form>
-void write_array(W &w, const Json &v, int depth, const char *nl, Form &&element_form)
+template <typename W, typename List, typename Form>
+void write_array(W &w, const List &v, int depth, const char *nl, Form &&element_form)
 {
     auto &out = w.out;
     if (v.empty()) {
@@ -743,7 +743,8 @@ void write_array(W &w, const Json &v, int depth, const char *nl, Form &&element_
 // each of its own in the form `form` gives when there is one.
 template <typename W>
 void write_members(W &w, const Json &v, int depth, const char *nl,
-    const std::vector<VerbatimMember> &verbatim = {}, const MemberForm *form = nullptr)
+    const std::vector<VerbatimMember> &verbatim = {}, const MemberForm *form = nullptr,
+    const MemberForm *list_form = nullptr)
 {
     auto &out = w.out;
     const size_t count = v.size() + verbatim.size();
@@ -761,8 +762,19 @@ void write_members(W &w, const Json &v, int depth, const char *nl,
         if (kept != verbatim.end() && (kept->place == place || it == v.end())) {
             write_escaped(out, kept->key);
             out += ": ";
-            w.put(std::string_view(kept->text.data(), size_t(kept->text.size())));
-            w.values += kept->values;
+            if (kept->list) {
+                ++w.values;
+                Json scratch;
+                write_array(w, *kept->list, depth + 1, nl,
+                    [&](const Json &element) -> const Json & {
+                        return list_form ? (*list_form)(kept->key, element, true, scratch)
+                                         : element;
+                    });
+            } else {
+                w.put(std::string_view(kept->text.data(), size_t(kept->text.size())));
+                w.values += kept->values;
+            }
+            w.flush_if_large();
             ++kept;
             continue;
         }
@@ -873,7 +885,8 @@ namespace {
 // The whole document, its members that did not change copied from the file:
 // one way for the write and for its measure, so the two never disagree.
 template <typename W>
-void write_document(W &w, const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf)
+void write_document(W &w, const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf,
+    const MemberForm *list_form = nullptr)
 {
     if (verbatim.empty()) {
         write_value(w, doc, 0, crlf ? "\r\n" : "\n");
@@ -882,7 +895,7 @@ void write_document(W &w, const Json &doc, const std::vector<VerbatimMember> &ve
     if (!doc.is_object())
         throw JsonError(JsonError::Kind::NotWritable, "only an object takes members");
     ++w.values;
-    write_members(w, doc, 0, crlf ? "\r\n" : "\n", verbatim);
+    write_members(w, doc, 0, crlf ? "\r\n" : "\n", verbatim, nullptr, list_form);
 }
 
 } // namespace
@@ -904,11 +917,11 @@ void dump_json(const Json &doc, bool crlf, const JsonSink &sink, long long *valu
 }
 
 void dump_json(const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf,
-    const JsonSink &sink, long long *values)
+    const JsonSink &sink, long long *values, const MemberForm *list_form)
 {
     Writer w;
     w.sink = &sink;
-    write_document(w, doc, verbatim, crlf);
+    write_document(w, doc, verbatim, crlf, list_form);
     w.flush();
     if (values)
         *values = w.values;
@@ -1038,11 +1051,11 @@ qint64 dumped_size(const Json &doc, bool crlf)
     return w.out.size;
 }
 
-qint64 dumped_size(
-    const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf, long long *values)
+qint64 dumped_size(const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf,
+    long long *values, const MemberForm *list_form)
 {
     SizeWriter w;
-    write_document(w, doc, verbatim, crlf);
+    write_document(w, doc, verbatim, crlf, list_form);
     if (values)
         *values = w.values;
     return w.out.size;

@@ -93,6 +93,29 @@ private:
     std::vector<std::pair<Json *, Json>> taken_;
 };
 
+// strip_secrets() of the stream addresses in the elements of a list member
+// that is not in the document but written beside it (a favourites list of
+// millions, not copied for the save), one element at a time. `doc` is the
+// document before strip_secrets changed it (its accounts are read as they
+// stand), and stays as it is while this is used; `unsaved` as strip_secrets
+// fills it. Only for a list whose elements hold no account or proxy record.
+class SavedListAddresses
+{
+public:
+    SavedListAddresses(const Json &doc, const CachedCredentialStore &store,
+        const SecretsInClear &in_file, std::set<std::string> &unsaved);
+    ~SavedListAddresses();
+    // The element of the list member `key` as the file gets it, made in
+    // `scratch` when it changes.
+    const Json &form(const std::string &key, const Json &element, Json &scratch);
+
+private:
+    std::unique_ptr<const StreamLogins> logins_;
+    const CachedCredentialStore &store_;
+    const SecretsInClear &in_file_;
+    std::set<std::string> &unsaved_;
+};
+
 // Makes `doc` the document as the file gets it, until the result goes. A
 // password is written as "" (an address's password segment masked) once the
 // store confirmed that it holds it; until then it is handed to the store,
