@@ -718,10 +718,33 @@ template <typename Out> void indent(Out &out, int depth, const char *nl)
 
 template <typename W> void write_value(W &w, const Json &v, int depth, const char *nl);
 
-// An object's members, with `verbatim` ones put in at their places.
+// A list's elements, each written in the form `element_form` gives it.
+template <typename W, typename List, typename Form>
+void write_array(W &w, const List &v, int depth, const char *nl, Form &&element_form)
+{
+    auto &out = w.out;
+    if (v.empty()) {
+        out += "[]";
+        return;
+    }
+    out.push_back('[');
+    for (size_t k = 0; k < v.size(); ++k) {
+        if (k)
+            out.push_back(',');
+        indent(out, depth + 1, nl);
+        write_value(w, element_form(v[k]), depth + 1, nl);
+        w.flush_if_large();
+    }
+    indent(out, depth, nl);
+    out.push_back(']');
+}
+
+// An object's members, with `verbatim` ones put in at their places, and
+// each of its own in the form `form` gives when there is one.
 template <typename W>
 void write_members(W &w, const Json &v, int depth, const char *nl,
-    const std::vector<VerbatimMember> &verbatim = {})
+    const std::vector<VerbatimMember> &verbatim = {}, const MemberForm *form = nullptr,
+    const MemberForm *list_form = nullptr)
 {
     auto &out = w.out;
     const size_t count = v.size() + verbatim.size();
@@ -739,14 +762,36 @@ void write_members(W &w, const Json &v, int depth, const char *nl,
         if (kept != verbatim.end() && (kept->place == place || it == v.end())) {
             write_escaped(out, kept->key);
             out += ": ";
-            w.put(std::string_view(kept->text.data(), size_t(kept->text.size())));
-            w.values += kept->values;
+            if (kept->list) {
+                ++w.values;
+                Json scratch;
+                write_array(w, *kept->list, depth + 1, nl,
+                    [&](const Json &element) -> const Json & {
+                        return list_form ? (*list_form)(kept->key, element, true, scratch)
+                                         : element;
+                    });
+            } else {
+                w.put(std::string_view(kept->text.data(), size_t(kept->text.size())));
+                w.values += kept->values;
+            }
+            w.flush_if_large();
             ++kept;
             continue;
         }
         write_escaped(out, it.key());
         out += ": ";
-        write_value(w, it.value(), depth + 1, nl);
+        if (!form) {
+            write_value(w, it.value(), depth + 1, nl);
+        } else if (it.value().is_array()) {
+            ++w.values;
+            Json scratch;
+            write_array(w, it.value(), depth + 1, nl, [&](const Json &element) -> const Json & {
+                return (*form)(it.key(), element, true, scratch);
+            });
+        } else {
+            Json scratch;
+            write_value(w, (*form)(it.key(), it.value(), false, scratch), depth + 1, nl);
+        }
         w.flush_if_large();
         ++it;
     }
@@ -763,20 +808,7 @@ template <typename W> void write_value(W &w, const Json &v, int depth, const cha
         write_members(w, v, depth, nl);
         return;
     case Json::value_t::array:
-        if (v.empty()) {
-            out += "[]";
-            return;
-        }
-        out.push_back('[');
-        for (size_t k = 0; k < v.size(); ++k) {
-            if (k)
-                out.push_back(',');
-            indent(out, depth + 1, nl);
-            write_value(w, v[k], depth + 1, nl);
-            w.flush_if_large();
-        }
-        indent(out, depth, nl);
-        out.push_back(']');
+        write_array(w, v, depth, nl, [](const Json &element) -> const Json & { return element; });
         return;
     case Json::value_t::string:
         write_escaped(out, v.get_ref<const std::string &>());
@@ -853,7 +885,8 @@ namespace {
 // The whole document, its members that did not change copied from the file:
 // one way for the write and for its measure, so the two never disagree.
 template <typename W>
-void write_document(W &w, const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf)
+void write_document(W &w, const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf,
+    const MemberForm *list_form = nullptr)
 {
     if (verbatim.empty()) {
         write_value(w, doc, 0, crlf ? "\r\n" : "\n");
@@ -862,7 +895,7 @@ void write_document(W &w, const Json &doc, const std::vector<VerbatimMember> &ve
     if (!doc.is_object())
         throw JsonError(JsonError::Kind::NotWritable, "only an object takes members");
     ++w.values;
-    write_members(w, doc, 0, crlf ? "\r\n" : "\n", verbatim);
+    write_members(w, doc, 0, crlf ? "\r\n" : "\n", verbatim, nullptr, list_form);
 }
 
 } // namespace
@@ -880,15 +913,29 @@ QByteArray dump_json(const Json &doc, bool crlf, long long *values)
 
 void dump_json(const Json &doc, bool crlf, const JsonSink &sink, long long *values)
 {
-    dump_json(doc, {}, crlf, sink, values);
+    dump_json(doc, std::vector<VerbatimMember>(), crlf, sink, values);
 }
 
 void dump_json(const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf,
-    const JsonSink &sink, long long *values)
+    const JsonSink &sink, long long *values, const MemberForm *list_form)
 {
     Writer w;
     w.sink = &sink;
-    write_document(w, doc, verbatim, crlf);
+    write_document(w, doc, verbatim, crlf, list_form);
+    w.flush();
+    if (values)
+        *values = w.values;
+}
+
+void dump_json(const Json &doc, const MemberForm &form, bool crlf, const JsonSink &sink,
+    long long *values)
+{
+    if (!doc.is_object())
+        throw JsonError(JsonError::Kind::NotWritable, "only an object takes members");
+    Writer w;
+    w.sink = &sink;
+    ++w.values;
+    write_members(w, doc, 0, crlf ? "\r\n" : "\n", {}, &form);
     w.flush();
     if (values)
         *values = w.values;
@@ -1004,11 +1051,11 @@ qint64 dumped_size(const Json &doc, bool crlf)
     return w.out.size;
 }
 
-qint64 dumped_size(
-    const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf, long long *values)
+qint64 dumped_size(const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf,
+    long long *values, const MemberForm *list_form)
 {
     SizeWriter w;
-    write_document(w, doc, verbatim, crlf);
+    write_document(w, doc, verbatim, crlf, list_form);
     if (values)
         *values = w.values;
     return w.out.size;

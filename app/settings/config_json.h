@@ -116,27 +116,41 @@ bool is_held(const Json &value);
 // empty for any other value.
 std::string_view held_text(const Json &value);
 
+// How a top-level member of an object is written: `value` as it stands, or
+// what it made in `scratch` from it. A list member's elements are given one
+// by one (`element` set), so a list of millions is never copied whole.
+using MemberForm = std::function<const Json &(
+    const std::string &key, const Json &value, bool element, Json &scratch)>;
+
 // A top-level member whose value is written as the text given, at `place`
 // among the members written (a value a file holds, written back as it
-// stands).
+// stands), or from the list `list` points at, which stays unchanged while it
+// is written (a member of the document in memory, not copied).
 struct VerbatimMember
 {
     std::size_t place = 0;
     std::string key;
     QByteArrayView text;
     long long values = 0; // the values the text holds, for the writer's count
+    const Json::array_t *list = nullptr;
 };
 // The object `doc` with the `verbatim` members (in the order of their
 // places) put in among its own; handed to `sink` in pieces as dump_json's
-// other form does.
+// other form does. The elements of a verbatim member's `list` are written in
+// the form `list_form` gives, when there is one.
 QByteArray dump_json(
     const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf = false);
 void dump_json(const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf,
-    const JsonSink &sink, long long *values = nullptr);
+    const JsonSink &sink, long long *values = nullptr, const MemberForm *list_form = nullptr);
 // The size of that text and (into `values`) the values it holds, without
 // making it.
-qint64 dumped_size(
-    const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf, long long *values);
+qint64 dumped_size(const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf,
+    long long *values, const MemberForm *list_form = nullptr);
+
+// The object `doc` with each member in the form `form` gives, handed to
+// `sink` in pieces as dump_json's other forms do.
+void dump_json(const Json &doc, const MemberForm &form, bool crlf, const JsonSink &sink,
+    long long *values = nullptr);
 
 // Sets a member of an object, in its place when the object has it, else
 // last. The library's own growth copies every member (their names are

@@ -323,6 +323,38 @@ void StrippedSecrets::restore()
     taken_.clear();
 }
 
+namespace {
+
+// What the file gets of a stream address (none: the address as it stands).
+// An address of a saved account's server and user name takes its password
+// from that account's record, which `logins` read before anything was
+// stripped; one of an account gone is masked too, unless the file held it so
+// and it names no account (a playlist's channel); any other address is kept
+// as it stands. Until the store holds the account's password, an address the
+// file held in clear stays so.
+std::optional<std::string> saved_address(const std::string &top, const Json &url,
+    const QString &account, const StreamLogins &logins, const CachedCredentialStore &store,
+    const SecretsInClear &in_file, std::set<std::string> &unsaved)
+{
+    const QString text = to_qstring(url.get_ref<const std::string &>());
+    const std::optional<MaskedAddress> masked = account_address(logins, text, account);
+    if (!masked) {
+        const std::optional<QString> gone = gone_account_address(text, account);
+        if (gone && (!account.isEmpty() || !in_file.addresses.contains(place(top, text))))
+            return to_std(*gone);
+        return std::nullopt;
+    }
+    const bool held
+        = !masked->password.isEmpty() && store.holds(masked->store_name, masked->password);
+    if (!held)
+        unsaved.insert(top);
+    if (held || !in_file.addresses.contains(place(top, text)))
+        return to_std(masked->url);
+    return std::nullopt;
+}
+
+} // namespace
+
 StrippedSecrets strip_secrets(Json &doc, CachedCredentialStore &store,
     const SecretsInClear &in_file, std::set<std::string> &unsaved)
 {
@@ -363,28 +395,12 @@ StrippedSecrets strip_secrets(Json &doc, CachedCredentialStore &store,
         change(*pw,
             confirmed(top, name, secret) ? std::string() : to_std(in_file.passwords.value(at)));
     });
-    // An address of a saved account's server and user name takes its
-    // password from that account's record, which the walk above has filed;
-    // one of an account gone is masked too, unless the file held it so and
-    // it names no account (a playlist's channel); any other address is kept
-    // as it stands. Until the store holds the account's password, an address
-    // the file held in clear stays so.
+    // The addresses (saved_address), read against the records as they
+    // stand before the changes above are made.
     const StreamLogins logins(doc);
     for_each_stream_url(doc, [&](const std::string &top, Json &url, const QString &account) {
-        const QString text = to_qstring(url.get_ref<const std::string &>());
-        const std::optional<MaskedAddress> masked = account_address(logins, text, account);
-        if (!masked) {
-            const std::optional<QString> gone = gone_account_address(text, account);
-            if (gone && (!account.isEmpty() || !in_file.addresses.contains(place(top, text))))
-                change(url, to_std(*gone));
-            return;
-        }
-        const bool held
-            = !masked->password.isEmpty() && store.holds(masked->store_name, masked->password);
-        if (!held)
-            unsaved.insert(top);
-        if (held || !in_file.addresses.contains(place(top, text)))
-            change(url, to_std(masked->url));
+        if (auto saved = saved_address(top, url, account, logins, store, in_file, unsaved))
+            change(url, std::move(*saved));
     });
     for (auto &[place, value] : out.taken_)
         std::swap(*place, value);
@@ -534,16 +550,18 @@ void blank_held_passwords(Json &doc)
     });
 }
 
-Json without_secrets(const Json &doc)
+namespace {
+
+// without_secrets() of `out` in place; `logins` are the document's own, read
+// before anything was blanked.
+void blank_for_export(Json &out, const StreamLogins &logins)
 {
-    Json out = doc;
     open_held_secrets(out);
     blank_held_passwords(out);
     for_each_secret_record(out, [](const std::string &, Json &record, const QString &) {
         if (Json *pw = member(record, PASSWORD); pw && pw->is_string())
             *pw = "";
     });
-    const StreamLogins logins(doc);
     for_each_stream_url(out, [&](const std::string &, Json &url, const QString &account) {
         const QString text = to_qstring(url.get_ref<const std::string &>());
         if (const auto masked = account_address(logins, text, account))
@@ -551,7 +569,73 @@ Json without_secrets(const Json &doc)
         else if (const auto gone = gone_account_address(text, account))
             url = to_std(*gone);
     });
+}
+
+} // namespace
+
+Json without_secrets(const Json &doc)
+{
+    Json out = doc;
+    blank_for_export(out, StreamLogins(doc));
     return out;
+}
+
+SavedListAddresses::SavedListAddresses(const Json &doc, const CachedCredentialStore &store,
+    const SecretsInClear &in_file, std::set<std::string> &unsaved)
+    : logins_(std::make_unique<const StreamLogins>(doc))
+    , store_(store)
+    , in_file_(in_file)
+    , unsaved_(unsaved)
+{ }
+
+SavedListAddresses::~SavedListAddresses() = default;
+
+const Json &SavedListAddresses::form(const std::string &key, const Json &element, Json &scratch)
+{
+    // The lists whose addresses strip_secrets walks.
+    if (key != keys::FAVORITES && key != keys::RECENT_CHANNELS)
+        return element;
+    const Json *url = element.is_string() ? &element : nullptr;
+    QString account;
+    if (!url && element.is_object())
+        if (const auto it = element.find("url"); it != element.end() && it->is_string()) {
+            url = &*it;
+            account = get_text(element, "account");
+        }
+    if (!url)
+        return element;
+    std::optional<std::string> saved
+        = saved_address(key, *url, account, *logins_, store_, in_file_, unsaved_);
+    if (!saved)
+        return element;
+    if (element.is_string()) {
+        scratch = std::move(*saved);
+        return scratch;
+    }
+    scratch = element;
+    scratch["url"] = std::move(*saved);
+    return scratch;
+}
+
+SecretFreeMembers::SecretFreeMembers(const Json &doc)
+    : logins_(std::make_unique<const StreamLogins>(doc))
+{ }
+
+SecretFreeMembers::~SecretFreeMembers() = default;
+
+const Json &SecretFreeMembers::form(
+    const std::string &key, const Json &value, bool element, Json &scratch) const
+{
+    // The member alone in a document of its own: every secret is found by
+    // its top-level key, and the elements of a list are found one by one.
+    scratch = Json::object();
+    Json &place = scratch[key];
+    if (element)
+        place = Json::array({ value });
+    else
+        place = value;
+    blank_for_export(scratch, *logins_);
+    return element ? place[0] : place;
 }
 
 void carry_passwords(Json &to, const Json &from)

@@ -22,12 +22,15 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace settings {
+
+class StreamLogins;
 
 // Visits every record that carries a secret field, with the top-level key it
 // sits under and the credential store name of its password ("" when the record
@@ -90,6 +93,29 @@ private:
     std::vector<std::pair<Json *, Json>> taken_;
 };
 
+// strip_secrets() of the stream addresses in the elements of a list member
+// that is not in the document but written beside it (a favourites list of
+// millions, not copied for the save), one element at a time. `doc` is the
+// document before strip_secrets changed it (its accounts are read as they
+// stand), and stays as it is while this is used; `unsaved` as strip_secrets
+// fills it. Only for a list whose elements hold no account or proxy record.
+class SavedListAddresses
+{
+public:
+    SavedListAddresses(const Json &doc, const CachedCredentialStore &store,
+        const SecretsInClear &in_file, std::set<std::string> &unsaved);
+    ~SavedListAddresses();
+    // The element of the list member `key` as the file gets it, made in
+    // `scratch` when it changes.
+    const Json &form(const std::string &key, const Json &element, Json &scratch);
+
+private:
+    std::unique_ptr<const StreamLogins> logins_;
+    const CachedCredentialStore &store_;
+    const SecretsInClear &in_file_;
+    std::set<std::string> &unsaved_;
+};
+
 // Makes `doc` the document as the file gets it, until the result goes. A
 // password is written as "" (an address's password segment masked) once the
 // store confirmed that it holds it; until then it is handed to the store,
@@ -128,6 +154,21 @@ bool holds_passwords(const Json &doc);
 // the store untouched; a held value that may carry a password is read back
 // and written out without it.
 Json without_secrets(const Json &doc);
+// without_secrets() one top-level member at a time, or one element of a
+// list member: an export written through it never holds a second copy of a
+// document of a million favourites. `doc` stays as it is while this is used.
+class SecretFreeMembers
+{
+public:
+    explicit SecretFreeMembers(const Json &doc);
+    ~SecretFreeMembers();
+    // The member `key` of the document, or an element of that list member,
+    // as without_secrets gives it, made in `scratch`.
+    const Json &form(const std::string &key, const Json &value, bool element, Json &scratch) const;
+
+private:
+    std::unique_ptr<const StreamLogins> logins_;
+};
 
 // Empties every password member of `value` at any depth and masks every
 // stream address of an account's form in it: what a value that nothing uses

@@ -28,6 +28,10 @@
 #include <cstring>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
@@ -131,34 +135,37 @@ void write_new_file(const QString &path, const std::function<void(const JsonSink
         fail(WRITE, path, errno, f.errorString());
 }
 
-void write_new_file(const QString &path, const QByteArray &text, const QDateTime &modified = {})
+// A document's text went past the size given: the rest is not made.
+struct PastCap
 {
-    write_new_file(
-        path,
-        [&](const JsonSink &write) {
-            write(std::string_view(text.constData(), size_t(text.size())));
-        },
-        modified);
-}
+};
 
 // The document written as dump_json lays it out, piece by piece: a file of
 // hundreds of MB is never one text in memory as well. Returns the digest of
 // what was written; `bytes` and `values` receive its size and value count.
+// Past `max_bytes` the writing stops, the file left incomplete, and `bytes`
+// is what was made until then.
 QByteArray write_new_document(const QString &path, const Json &doc,
-    const std::vector<VerbatimMember> &verbatim, bool crlf, qint64 *bytes, long long *values)
+    const std::vector<VerbatimMember> &verbatim, const MemberForm &list_form, bool crlf,
+    qint64 max_bytes, qint64 *bytes, long long *values)
 {
     QCryptographicHash digest(QCryptographicHash::Blake2b_256);
     qint64 size = 0;
-    write_new_file(path, [&](const JsonSink &write) {
-        dump_json(
-            doc, verbatim, crlf,
-            [&](std::string_view piece) {
-                digest.addData(QByteArrayView(piece.data(), qsizetype(piece.size())));
-                size += qint64(piece.size());
-                write(piece);
-            },
-            values);
-    });
+    try {
+        write_new_file(path, [&](const JsonSink &write) {
+            dump_json(
+                doc, verbatim, crlf,
+                [&](std::string_view piece) {
+                    size += qint64(piece.size());
+                    if (size > max_bytes)
+                        throw PastCap();
+                    digest.addData(QByteArrayView(piece.data(), qsizetype(piece.size())));
+                    write(piece);
+                },
+                values, &list_form);
+        });
+    } catch (const PastCap &) {
+    }
     if (bytes)
         *bytes = size;
     return digest.result();
@@ -507,6 +514,12 @@ struct ConfigStore::BackgroundSave
     std::set<std::string> dirty;
     std::set<std::string> secrets_only;
     KeptMembers kept; // left out of `doc`
+    // Changed lists left out of `doc` too: written from the document in
+    // memory, which neither frees nor changes them until this save ended.
+    std::vector<VerbatimMember> borrowed;
+    // What replaced a lent list meanwhile took it out of the document: kept
+    // here, as it was, until the save ended.
+    std::vector<Json> retired;
     QByteArray known;
     SecretsInClear known_in_clear;
     quint64 live_saves = 0; // live_saves_ when the snapshot was taken
@@ -625,8 +638,20 @@ QString ConfigStore::set_aside(const QString &path) const
 void write_through_temp(const QString &tmp, const QString &path, const QByteArray &bytes,
     const platform::OsName &os_name, const QDateTime &modified)
 {
+    write_through_temp(
+        tmp, path,
+        [&](const JsonSink &write) {
+            write(std::string_view(bytes.constData(), size_t(bytes.size())));
+        },
+        os_name, modified);
+}
+
+void write_through_temp(const QString &tmp, const QString &path,
+    const std::function<void(const JsonSink &)> &fill, const platform::OsName &os_name,
+    const QDateTime &modified)
+{
     try {
-        write_new_file(tmp, bytes, modified);
+        write_new_file(tmp, fill, modified);
         replace_with(tmp, path, os_name);
     } catch (...) {
         QFile::remove(tmp);
@@ -735,6 +760,9 @@ Json ConfigStore::recover_damaged_file(SecretsInClear *in_clear)
 
 void ConfigStore::replace_config(Json doc)
 {
+    // The lists a running save writes from stay alive until it ends.
+    if (lending())
+        background_->retired.push_back(std::move(config_));
     config_ = doc.is_object() ? std::move(doc) : Json::object();
     dirty_keys_.clear();
     secrets_only_keys_.clear();
@@ -787,6 +815,11 @@ Json ConfigStore::load_config_from(FileRead &r, SecretsInClear *in_clear)
 
 void ConfigStore::on_credentials_answered()
 {
+    // The fill changes addresses in place, in lists a save may be writing.
+    if (lending()) {
+        secrets_fill_waiting_ = true;
+        return;
+    }
     if (background_)
         secrets_answered_during_save_ = true;
     // Each answer would walk the whole document again, which for thousands
@@ -809,6 +842,10 @@ void ConfigStore::on_credentials_answered()
 
 void ConfigStore::take_secrets()
 {
+    if (lending()) {
+        secrets_fill_waiting_ = true;
+        return;
+    }
     // Passwords the store gave back fill the fields still empty in memory
     // and the addresses still masked there.
     const SecretsInClear found = fill_secrets(config_, *credentials_);
@@ -985,6 +1022,37 @@ bool ConfigStore::keeps_from_file(const std::string &key, const Json &value) con
     return true;
 }
 
+bool ConfigStore::lends_to_save(const std::string &key, const Json &value) const
+{
+    if (!value.is_array() || value.size() < CONFIG_KEPT_MEMBER_MIN || known_in_clear_.keys.count(key))
+        return false;
+    // Their elements hold account records, whose passwords the save takes
+    // out of a copy.
+    for (const char *records_key : { keys::XTREAM_ACCOUNTS, keys::WATCH_LATER, keys::RECENT_CHANNELS })
+        if (key == records_key)
+            return false;
+    return true;
+}
+
+bool ConfigStore::lending() const
+{
+    return background_ && !background_->borrowed.empty();
+}
+
+void ConfigStore::keep_lent(const std::string &key)
+{
+    if (!lending())
+        return;
+    const auto lent = std::find_if(background_->borrowed.begin(), background_->borrowed.end(),
+        [&key](const VerbatimMember &m) { return m.key == key; });
+    const auto it = config_.find(key);
+    if (lent == background_->borrowed.end() || it == config_.end())
+        return;
+    // The list itself stays where it is: its new owner is only moved.
+    background_->retired.push_back(std::move(*it));
+    *it = Json();
+}
+
 void ConfigStore::mark_dirty(const std::string &key)
 {
     dirty_keys_.insert(key);
@@ -1003,6 +1071,7 @@ void ConfigStore::update_value(const std::string &key, Json value, bool immediat
         hold_passwords(one);
         value = std::move(one[key]);
     }
+    keep_lent(key);
     set_member(config_, key, std::move(value));
     mark_dirty(key);
     if (immediate)
@@ -1156,6 +1225,9 @@ void ConfigStore::save_in_background()
     for (auto it = config_.begin(); it != config_.end(); ++it, ++place) {
         if (keeps_from_file(it.key(), it.value()))
             job->kept.emplace_back(place, it.key());
+        else if (lends_to_save(it.key(), it.value()))
+            job->borrowed.push_back(
+                { place, it.key(), {}, 0, &it.value().get_ref<const Json::array_t &>() });
         else
             copy.emplace_back(it.key(), it.value());
     }
@@ -1172,7 +1244,7 @@ void ConfigStore::save_in_background()
             return;
         }
         job->outcome = save_locked(job->doc, job->dirty, job->secrets_only, false, job->known,
-            job->known_in_clear, &job->doc, job->kept);
+            job->known_in_clear, &job->doc, job->kept, job->borrowed);
         if (!job->outcome.written && !job->outcome.needs_whole && !save_error_shown_.exchange(true))
             job->show_warning = true;
     }));
@@ -1186,6 +1258,9 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
     background_thread_->wait();
     background_thread_.reset();
     background_.reset();
+    const bool large = !job->kept.empty() || !job->borrowed.empty();
+    job->borrowed.clear();
+    job->retired.clear();
     // A save from the live document since the snapshot wrote all of it
     // again and took over the file: this result is older.
     const bool current = !job->superseded && live_saves_ == job->live_saves;
@@ -1216,11 +1291,19 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
         reload_pending_ = false;
         QTimer::singleShot(options_.reload_delay_ms, this, &ConfigStore::reload_from_disk);
     }
+    if (std::exchange(secrets_fill_waiting_, false))
+        on_credentials_answered();
     const bool again = std::exchange(save_again_, false);
     if (took_others) {
         emit reloaded();
         check_restart_request();
     }
+#ifdef __GLIBC__
+    // A save of a large document leaves hundreds of MB free inside the
+    // allocator (its worker's arena, the pieces written): given back.
+    if (large)
+        malloc_trim(0);
+#endif
     emit saveFinished(taken);
     if (again)
         save_in_background();
@@ -1231,7 +1314,7 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
 ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
     const std::set<std::string> &dirty, const std::set<std::string> &secrets_only,
     bool full_replace, const QByteArray &known, const SecretsInClear &known_in_clear, Json *spare,
-    const KeptMembers &kept)
+    const KeptMembers &kept, const std::vector<VerbatimMember> &borrowed)
 {
     SaveOutcome out;
     std::unique_ptr<SaveLock> lock;
@@ -1276,6 +1359,15 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
                     throw KeptMembersGone();
                 verbatim = kept_member_texts(base_file.bytes, kept);
             }
+            // Lent lists go beside a document that is the one in memory: a
+            // merge onto what another copy wrote is made from the whole.
+            if (!borrowed.empty()) {
+                if (full_replace || !base_file.unchanged)
+                    throw KeptMembersGone();
+                verbatim.insert(verbatim.end(), borrowed.begin(), borrowed.end());
+                std::sort(verbatim.begin(), verbatim.end(),
+                    [](const VerbatimMember &a, const VerbatimMember &b) { return a.place < b.place; });
+            }
             out.base_digest.clear();
             if (full_replace || base_file.unchanged) {
                 merged = whole_doc();
@@ -1312,19 +1404,32 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
             qint64 bytes = 0;
             long long values = 0;
             {
+                // The lent lists' addresses are read against the accounts as
+                // they stand before their passwords are taken out.
+                Json logins = Json::object();
+                if (!borrowed.empty())
+                    for (const char *key : LOGIN_RECORD_KEYS)
+                        if (const auto it = merged.find(key); it != merged.end())
+                            logins[key] = *it;
+                SavedListAddresses lent_addresses(logins, *credentials_, in_file, unsaved_secrets);
+                const MemberForm lent_form = [&](const std::string &key, const Json &element,
+                                                 bool, Json &scratch) -> const Json & {
+                    return lent_addresses.form(key, element, scratch);
+                };
                 const StrippedSecrets stripped
                     = strip_secrets(merged, *credentials_, in_file, unsaved_secrets);
                 // Refused once: a file of hundreds of MB is not written again
                 // only to find it is still too large.
                 if (refused_too_large_) {
-                    const qint64 size = dumped_size(merged, verbatim, crlf, &values);
+                    const qint64 size = dumped_size(merged, verbatim, crlf, &values, &lent_form);
                     if (const QString refusal
                         = settings_too_large_text(size, values, options_.max_file_bytes);
                         !refusal.isEmpty())
                         throw platform::OSError(refusal);
                 }
                 written_digest
-                    = write_new_document(tmp_path, merged, verbatim, crlf, &bytes, &values);
+                    = write_new_document(tmp_path, merged, verbatim, lent_form, crlf,
+                        options_.max_file_bytes, &bytes, &values);
                 // A member written as the file held it holds no password in
                 // clear (it is never one of in_file's keys), and the entries
                 // it names are in use as long as the document in memory,

@@ -119,6 +119,10 @@ QString backup_path_of(const QString &config_path);
 // torn one. Throws platform::OSError; `tmp` is gone either way.
 void write_through_temp(const QString &tmp, const QString &path, const QByteArray &bytes,
     const platform::OsName &os_name = std::nullopt, const QDateTime &modified = {});
+// The same for a text `fill` hands to the writer it is given piece by piece.
+void write_through_temp(const QString &tmp, const QString &path,
+    const std::function<void(const JsonSink &)> &fill,
+    const platform::OsName &os_name = std::nullopt, const QDateTime &modified = {});
 
 // The restart stamp a document holds: 0 when absent, null, false or zero;
 // true counts as 1. Throws std::runtime_error for a value that is not a number.
@@ -343,11 +347,23 @@ private:
     // that a whole document written is taken over instead of copied.
     // `kept`: members `doc` lacks, unchanged by this copy, that the file as
     // this copy knows it holds.
+    // `borrowed`: lists `doc` lacks, changed by this copy, written from the
+    // document in memory where they stand (each VerbatimMember's `list`).
     SaveOutcome save_locked(const Json &doc, const std::set<std::string> &dirty,
         const std::set<std::string> &secrets_only, bool full_replace, const QByteArray &known,
-        const SecretsInClear &known_in_clear, Json *spare = nullptr, const KeptMembers &kept = {});
+        const SecretsInClear &known_in_clear, Json *spare = nullptr, const KeptMembers &kept = {},
+        const std::vector<VerbatimMember> &borrowed = {});
     // Whether a debounced save may leave this member out of its copy.
     bool keeps_from_file(const std::string &key, const Json &value) const;
+    // Whether a debounced save may write this changed member from the
+    // document in memory rather than from a copy.
+    bool lends_to_save(const std::string &key, const Json &value) const;
+    // Whether the running debounced save writes a list of the document in
+    // memory: until it ends, nothing changes that list in place or frees it.
+    bool lending() const;
+    // `key` is about to be given another value: a list the running save
+    // writes from is kept alive, as it is, until that save ends.
+    void keep_lent(const std::string &key);
     // Takes over a save's result; true when its merge took in another copy's
     // save.
     bool take_over(SaveOutcome &out, const std::set<std::string> &changed_since);
@@ -409,6 +425,9 @@ private:
     bool save_again_ = false;
     bool reload_pending_ = false;
     bool secrets_answered_during_save_ = false;
+    // The credential store answered while a save wrote from lent lists:
+    // what it gave back is filled in once that save ended.
+    bool secrets_fill_waiting_ = false;
     std::set<std::string> filled_keys_;
     // Since the answers of the credential store last filled the document.
     QElapsedTimer fill_clock_;

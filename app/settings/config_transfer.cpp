@@ -144,27 +144,77 @@ void import_document(ConfigStore &store, Json doc)
     store.save(true);
 }
 
+namespace {
+
+// An export over the cap stops as soon as it passes it.
+struct PastCap
+{
+};
+
+// Hands `sink` the export of `doc` piece by piece: passwords empty, stored
+// addresses masked, a clear parental PIN protected. `values` receives the
+// values written.
+void write_export(const Json &doc, const PinProtector &protect_pin, bool crlf,
+    const JsonSink &sink, long long *values)
+{
+    const SecretFreeMembers secret_free(doc);
+    const MemberForm form = [&](const std::string &key, const Json &value, bool element,
+                                Json &scratch) -> const Json & {
+        if (!element && key == keys::PARENTAL_PIN && value.is_string()
+            && !value.get_ref<const std::string &>().empty()) {
+            const QString stored = QString::fromStdString(value.get<std::string>());
+            scratch = to_std(protect_pin ? protect_pin(stored) : QString());
+            return scratch;
+        }
+        return secret_free.form(key, value, element, scratch);
+    };
+    dump_json(doc, form, crlf, sink, values);
+}
+
+bool crlf_on(const platform::OsName &os_name)
+{
+    return platform::_platform(os_name) == QLatin1String("win32");
+}
+
+} // namespace
+
 QByteArray export_text(
     const Json &doc, const PinProtector &protect_pin, const platform::OsName &os_name)
 {
-    Json out = without_secrets(doc);
-    auto pin = out.find(keys::PARENTAL_PIN);
-    if (pin != out.end() && pin->is_string() && !pin->get_ref<const std::string &>().empty()) {
-        const QString stored = QString::fromStdString(pin->get<std::string>());
-        *pin = to_std(protect_pin ? protect_pin(stored) : QString());
-    }
-    const bool crlf = platform::_platform(os_name) == QLatin1String("win32");
-    return dump_json(out, crlf);
+    QByteArray out;
+    write_export(doc, protect_pin, crlf_on(os_name),
+        [&](std::string_view piece) { out.append(piece.data(), qsizetype(piece.size())); },
+        nullptr);
+    return out;
 }
 
 void write_export_file(const QString &path, const Json &doc, const PinProtector &protect_pin,
-    const platform::OsName &os_name)
+    const platform::OsName &os_name, qint64 max_bytes)
 {
+    const QString tmp = path + QStringLiteral(".tmp.")
+        + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+    // Streamed into the temporary file, never one text in memory, and
+    // stopped once past what Import Config and the start read: the file at
+    // `path` is replaced only by an export that imports back.
+    qint64 bytes = 0;
+    long long values = 0;
     try {
-        const QByteArray text = export_text(doc, protect_pin, os_name);
-        const QString tmp = path + QStringLiteral(".tmp.")
-            + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
-        write_through_temp(tmp, path, text, os_name);
+        write_through_temp(tmp, path,
+            [&](const JsonSink &write) {
+                write_export(doc, protect_pin, crlf_on(os_name),
+                    [&](std::string_view piece) {
+                        bytes += qint64(piece.size());
+                        if (bytes > max_bytes)
+                            throw PastCap();
+                        write(piece);
+                    },
+                    &values);
+                if (values > JSON_MAX_VALUES)
+                    throw PastCap();
+            },
+            os_name);
+    } catch (const PastCap &) {
+        throw TransferError(settings_too_large_text(bytes, values, max_bytes));
     } catch (const std::exception &e) {
         throw TransferError(QString::fromUtf8(e.what()));
     }

@@ -64,9 +64,12 @@ using PinProtector = std::function<QString(const QString &plain)>;
 QByteArray export_text(const Json &doc, const PinProtector &protect_pin,
     const platform::OsName &os_name = std::nullopt);
 
-// Writes export_text() to `path`. Throws TransferError; the file at `path`
-// is then as it was.
+// Writes export_text() to `path`, streamed, without a copy of `doc`. Throws
+// TransferError; the file at `path` is then as it was. An export that would
+// be larger than `max_bytes` or hold more values than a settings file may
+// (what Import Config and the start refuse) is refused in those words,
+// before it reaches `path`.
 void write_export_file(const QString &path, const Json &doc, const PinProtector &protect_pin,
-    const platform::OsName &os_name = std::nullopt);
+    const platform::OsName &os_name = std::nullopt, qint64 max_bytes = SETTINGS_MAX_BYTES);
 
 } // namespace settings

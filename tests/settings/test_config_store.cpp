@@ -1255,6 +1255,54 @@ private slots:
             QCOMPARE(s->file_parses(), meanwhile == "other copy" ? 2 : 1);
     }
 
+    // A large list this copy changed is written by the debounced save from
+    // the document in memory, not from a copy, its addresses without their
+    // passwords: replaced while that save writes, the save keeps the list it
+    // was given, and the next one writes the new list.
+    void changed_large_list_is_written_from_memory_without_its_passwords()
+    {
+        write_all(path(),
+            R"({"xtreamAccounts": [{"name": "A", "server": "http://s:8080", "username": "u",)"
+            R"( "password": "pw"}]})");
+        HeldReplace held;
+        auto s = make_store(50, held.fn());
+        auto open_at_end = qScopeGuard([&] { held.open(); });
+        QSignalSpy finished(s.get(), &ConfigStore::saveFinished);
+        Json favourites = Json::array();
+        for (std::size_t i = 0; i < settings::CONFIG_KEPT_MEMBER_MIN + 1; ++i) {
+            const std::string n = std::to_string(i);
+            favourites.push_back(i % 2 ? Json("http://h/" + n + ".ts")
+                                       : Json({ { "url", "http://s:8080/live/u/pw/" + n + ".ts" },
+                                           { "name", "C" + n }, { "account", "A" } }));
+        }
+        s->update_value("favorites", favourites);
+        QTRY_COMPARE_WITH_TIMEOUT(held.entered.load(), 1, 30000);
+        Json fewer = favourites;
+        fewer.erase(fewer.begin());
+        s->update_value("favorites", fewer);
+        s->update_value("volume", 10);
+        held.open();
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        const QByteArray first = read_all(path());
+        QVERIFY2(!first.contains("/pw/"), first.left(400).constData());
+        Json expected = favourites;
+        for (std::size_t i = 0; i < expected.size(); i += 2)
+            expected[i]["url"] = "http://s:8080/live/u/***/" + std::to_string(i) + ".ts";
+        QCOMPARE(file_doc(path())["favorites"], expected);
+        QCOMPARE(s->config()["favorites"], fewer);
+        QVERIFY(s->dirty_keys().count("favorites"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(file_doc(path())["favorites"].size(), fewer.size(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!s->background_save_running(), 30000);
+        const Json written = file_doc(path());
+        QCOMPARE(written["volume"], Json(10));
+        QCOMPARE(written["favorites"][0], fewer[0]);
+        QCOMPARE(written["favorites"][1]["url"], Json("http://s:8080/live/u/***/2.ts"));
+        QVERIFY(!read_all(path()).contains("/pw/"));
+        QCOMPARE(s->config()["favorites"], fewer);
+    }
+
     void exit_save_during_a_background_save_loses_nothing()
     {
         HeldReplace held;

@@ -221,9 +221,24 @@ private slots:
         QVERIFY(!next.recovery());
         QCOMPARE(next.config(), store.config());
         const QString exported = file("round-export.json");
-        settings::write_export_file(exported, next.config(), {});
+        settings::write_export_file(exported, next.config(), {}, std::nullopt, cap);
         QCOMPARE(QFileInfo(exported).size(), cap);
         QCOMPARE(settings::read_import_file(exported, cap), store.config());
+        settings::import_document(store, settings::read_import_file(exported, cap));
+
+        // Settings the start reads (a compact file) that export one byte over:
+        // refused in words, the earlier export as it was and nothing left.
+        const QByteArray earlier = read_file_bytes(exported);
+        try {
+            settings::write_export_file(exported, over, {}, std::nullopt, cap);
+            QFAIL("exported settings larger than Import Config reads");
+        } catch (const TransferError &e) {
+            QCOMPARE(e.message,
+                QString("The settings would be larger than 1 MiB, more than Tarkel Player reads "
+                        "back when it next starts."));
+        }
+        QCOMPARE(read_file_bytes(exported), earlier);
+        QVERIFY(QDir(tmp_.path()).entryList({ "round-export.json.tmp*" }).isEmpty());
     }
 
     void an_import_takes_what_the_readers_take()
@@ -318,7 +333,9 @@ private slots:
             { "proxySettings", { { "host", "px" }, { "port", 3128 }, { "username", "pu" },
                                    { "password", "ppw" } } },
             { "lastChannel", { { "url", "http://s:8080/live/u/pw1/7.ts" } } }, { "parentalPin", "1234" },
-            { "favorites", Json::array({ { { "name", "日本" }, { "url", "http://x/1" } } }) } };
+            { "favorites",
+                Json::array({ { { "name", "日本" }, { "url", "http://x/1" } },
+                    { { "name", "a" }, { "url", "http://s:8080/live/u/pw1/8.ts" } } }) } };
         const QByteArray text = settings::export_text(
             doc, [](const QString &pin) { return pin == "1234" ? QString("$protected$") : pin; });
         QVERIFY2(!text.contains("pw1") && !text.contains("ppw") && !text.contains("1234"), text);
@@ -329,6 +346,11 @@ private slots:
         const Json plain = settings::parse_json(settings::export_text(doc, {}));
         QCOMPARE(plain["parentalPin"], Json(""));
         QCOMPARE(plain["favorites"][0]["name"], Json("日本"));
+        // Written a member, or a list's element, at a time, as the whole
+        // document without its secrets is.
+        Json whole = settings::without_secrets(doc);
+        whole["parentalPin"] = "";
+        QCOMPARE(settings::export_text(doc, {}), settings::dump_json(whole));
         // The document itself keeps its secrets.
         QCOMPARE(doc["xtreamAccounts"][0]["password"], Json("pw1"));
     }
