@@ -92,7 +92,7 @@ void write_all(int fd, const char *data, size_t size, const CopyWriter &write, c
 bool copy_bytes(sources::PlaylistFileReader &in, int fd, const std::atomic<bool> *cancel,
     std::atomic<qint64> *copied, const CopyWriter &write, const QString &dir)
 {
-    std::string buffer(size_t(sources::PLAYLIST_READ_SLICE), '\0');
+    std::string buffer(size_t(IMPORT_COPY_BLOCK), '\0');
     qint64 total = 0;
     for (;;) {
         if (cancel && cancel->load())

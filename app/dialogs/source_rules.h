@@ -71,6 +71,10 @@ struct CopyResult
     QString error; // the failure's text
     bool cancelled = false; // ended by `cancel`
 };
+
+// The bytes an import copies at a time: fewer than the reader's slices, as
+// blocks of 4 MiB made the synced copy of a large file about a fifth slower.
+inline constexpr qint64 IMPORT_COPY_BLOCK = 1 << 20;
 // Writes up to `size` bytes of `data` to `fd` as write(2) does: the count
 // written, or -1 with errno set. Tests put a device behind it.
 using CopyWriter = std::function<ssize_t(int fd, const char *data, size_t size)>;

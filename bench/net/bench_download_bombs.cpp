@@ -26,7 +26,11 @@
 //   guide empty bomb:       a downloaded gzip guide of 25 million programmes
 //                           that are all dropped (~875 MB of XML)
 //
-// Figures (MB above the idle process; seconds from start to the end of the load):
+// A bomb's one measured end is a cap's refusal in the cap's own words; a
+// bomb taken in, a crash or any other end prints its figures as ERROR.
+//
+// Figures (MB above the idle process; seconds from start to the end of the
+// load, for a bomb to its refusal):
 //   <case>_peak_mb, and <case>_s for the bombs
 
 #include "bench_caps.h"
@@ -192,11 +196,7 @@ const std::map<QString, Case> &cases()
         { "xtream_categories_bomb",
             [](LoopbackServer &server, const QTemporaryDir &, const std::function<void()> &go) {
                 server.route("/player_api.php", bench::inputs::categories_bomb());
-                return xtream_load(server, go, [](const net::HttpResponse &r) {
-                    const xtream::Json answer = xtream::decode_answer(r);
-                    xtream::check_refusal(answer);
-                    xtream::parse_categories(answer);
-                });
+                return xtream_load(server, go, categories_read);
             } },
         { "xtream_long_category_name",
             [](LoopbackServer &server, const QTemporaryDir &, const std::function<void()> &go) {
@@ -312,15 +312,7 @@ const char *unmeasured(const QProcess &child, double peak, const QByteArray &out
 {
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || peak < 0)
         return "the child failed";
-    if (outcome.startsWith("no report") || outcome == "no index" || outcome == "guide not written")
-        return "the load did not run to its end";
-    if (outcome.startsWith("loaded") || outcome.startsWith("indexed"))
-        return nullptr;
-    // A bomb may end refused by a cap; any other end (a connection refused,
-    // say) came before the input was taken in.
-    if (bomb && bench::cap_refusal(QString::fromUtf8(outcome)))
-        return nullptr;
-    return "the load failed";
+    return bench::unmeasured_end(QString::fromUtf8(outcome), bomb);
 }
 
 } // namespace

@@ -100,6 +100,8 @@ public:
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("LIBGL_ALWAYS_SOFTWARE", "1");
         env.insert("HOME", home.path());
+        // The interface in English, whose words the caps' refusals are read in.
+        env.insert("LC_ALL", "C.UTF-8");
         // No session bus: the system's credential store is unavailable (the
         // program says so in a box, which the Xtream cases close), and no
         // keyring prompt waits on the display.

@@ -1,7 +1,8 @@
 // The source dialogs' two long waits, with the interface thread watched:
 // - a 150 MB playlist file added by file: its copy into the settings folder
-//   (timed against `cp` of the same file) and then its loading, until the
-//   channels are in;
+//   (timed against `cp` of the same file followed by `sync` of the copy, the
+//   same work, since the import's copy is on disk before it takes its name;
+//   the plain `cp` beside it) and then its loading, until the channels are in;
 // - the account information of a player API that answers after 2 s.
 
 #include "main_window.h"
@@ -28,6 +29,8 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace {
@@ -51,17 +54,25 @@ QString write_big_playlist(const QString &path)
         f.write(entry);
         written += entry.size();
     }
+    // On disk before the rounds, so that no round's sync pays for its writeback.
+    if (!f.flush() || ::fsync(f.handle()) != 0)
+        return QString();
     return path;
 }
 
-bench::Value cp_ms(const QString &src, const QString &dst)
+// `cp` of `src` to `dst`, with `synced` then `sync` of the copy alone (an
+// fsync of that file, as the import does before its rename).
+bench::Value cp_ms(const QString &src, const QString &dst, bool synced)
 {
     QElapsedTimer t;
     t.start();
-    const int status = QProcess::execute(QStringLiteral("cp"), { src, dst });
+    int status = QProcess::execute(QStringLiteral("cp"), { src, dst });
+    if (status == 0 && synced)
+        status = QProcess::execute(QStringLiteral("sync"), { dst });
     const double ms = double(t.nsecsElapsed()) / 1e6;
     QFile::remove(dst);
-    return status == 0 ? bench::Value(ms) : bench::Value::failed("cp failed");
+    return status == 0 ? bench::Value(ms)
+                       : bench::Value::failed(synced ? "cp or sync failed" : "cp failed");
 }
 
 } // namespace
@@ -77,8 +88,9 @@ int main(int argc, char **argv)
     if (src.isEmpty()) {
         bench::figure_errors(
             { "source_add_file_150mb_copy", "source_add_file_150mb_cp",
-                "source_add_file_150mb_copy_ratio", "source_add_file_150mb_copy_worst_stall",
-                "source_add_file_150mb_worst_stall", "xtream_info_slow_server_worst_stall" },
+                "source_add_file_150mb_cp_synced", "source_add_file_150mb_copy_synced_ratio",
+                "source_add_file_150mb_copy_worst_stall", "source_add_file_150mb_worst_stall",
+                "xtream_info_slow_server_worst_stall" },
             "the playlist file could not be written");
         return 0;
     }
@@ -91,9 +103,10 @@ int main(int argc, char **argv)
     while (settle.elapsed() < 1500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 
-    bench::Rounds cp, copy, copy_stall;
+    bench::Rounds cp, cp_synced, copy, copy_stall;
     for (int i = 0; i < RUNS; ++i) {
-        cp.add(cp_ms(src, home.filePath("cp.m3u")));
+        cp.add(cp_ms(src, home.filePath("cp.m3u"), false));
+        cp_synced.add(cp_ms(src, home.filePath("cp.m3u"), true));
         QElapsedTimer t;
         platform::StallMeter meter;
         t.start();
@@ -171,7 +184,9 @@ int main(int argc, char **argv)
 
     bench::figure("source_add_file_150mb_copy", copy.median(), "ms", 0);
     bench::figure("source_add_file_150mb_cp", cp.median(), "ms", 0);
-    bench::figure("source_add_file_150mb_copy_ratio", copy.median() / cp.median(), "x", 2);
+    bench::figure("source_add_file_150mb_cp_synced", cp_synced.median(), "ms", 0);
+    bench::figure(
+        "source_add_file_150mb_copy_synced_ratio", copy.median() / cp_synced.median(), "x", 2);
     bench::figure("source_add_file_150mb_copy_worst_stall", copy_stall.max(), "ms", 0);
     bench::figure("source_add_file_150mb_worst_stall", add_stall, "ms", 0);
     bench::figure("xtream_info_slow_server_worst_stall", info_stall, "ms", 0);

@@ -297,7 +297,7 @@ private slots:
         left.removeAll("Earlier.m3u");
         left.removeAll(".~import-zz.part");
         QVERIFY2(sources::is_import_temp_name(left.first()), qPrintable(left.first()));
-        QCOMPARE(QFileInfo(QDir(dir).filePath(left.first())).size(), sources::PLAYLIST_READ_SLICE);
+        QCOMPARE(QFileInfo(QDir(dir).filePath(left.first())).size(), dialogs::IMPORT_COPY_BLOCK);
 
         // A copy running meanwhile holds its own temporary file locked.
         const sources::ImportTempFile running = sources::create_import_temp(dir);
