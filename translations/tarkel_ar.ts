@@ -2476,6 +2476,14 @@ Right-click to change</source>
 البث غير متاح
 انقر بزر الماوس الأيمن للتغيير</translation>
     </message>
+    <message>
+        <source>Cell {num}
+
+Waiting for the password of the account &apos;{account}&apos;</source>
+        <translation>الخلية {num}
+
+بانتظار كلمة مرور الحساب «{account}»</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>

@@ -2476,6 +2476,14 @@ Right-click to change</source>
 Stream nicht verfügbar
 Rechtsklick zum Wechseln</translation>
     </message>
+    <message>
+        <source>Cell {num}
+
+Waiting for the password of the account &apos;{account}&apos;</source>
+        <translation>Zelle {num}
+
+Wartet auf das Passwort des Kontos „{account}“</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>

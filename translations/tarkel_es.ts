@@ -2476,6 +2476,14 @@ Right-click to change</source>
 Emisión no disponible
 Haga clic derecho para cambiarla</translation>
     </message>
+    <message>
+        <source>Cell {num}
+
+Waiting for the password of the account &apos;{account}&apos;</source>
+        <translation>Celda {num}
+
+Esperando la contraseña de la cuenta «{account}»</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>

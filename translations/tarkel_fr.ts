@@ -2476,6 +2476,14 @@ Right-click to change</source>
 Flux indisponible
 Clic droit pour changer</translation>
     </message>
+    <message>
+        <source>Cell {num}
+
+Waiting for the password of the account &apos;{account}&apos;</source>
+        <translation>Cellule {num}
+
+En attente du mot de passe du compte « {account} »</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>

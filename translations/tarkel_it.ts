@@ -2476,6 +2476,14 @@ Right-click to change</source>
 Stream non disponibile
 Clic destro per cambiarlo</translation>
     </message>
+    <message>
+        <source>Cell {num}
+
+Waiting for the password of the account &apos;{account}&apos;</source>
+        <translation>Cella {num}
+
+In attesa della password dell&apos;account «{account}»</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>

@@ -2476,6 +2476,14 @@ Right-click to change</source>
 Stream niet beschikbaar
 Klik met rechts om te wijzigen</translation>
     </message>
+    <message>
+        <source>Cell {num}
+
+Waiting for the password of the account &apos;{account}&apos;</source>
+        <translation>Vak {num}
+
+Wacht op het wachtwoord van account ‘{account}’</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>

@@ -2476,6 +2476,14 @@ Right-click to change</source>
 Strumień niedostępny
 Kliknij prawym przyciskiem, aby zmienić</translation>
     </message>
+    <message>
+        <source>Cell {num}
+
+Waiting for the password of the account &apos;{account}&apos;</source>
+        <translation>Komórka {num}
+
+Oczekiwanie na hasło do konta „{account}”</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>

@@ -2476,6 +2476,14 @@ Right-click to change</source>
 Emissão indisponível
 Clique com o botão direito para mudar</translation>
     </message>
+    <message>
+        <source>Cell {num}
+
+Waiting for the password of the account &apos;{account}&apos;</source>
+        <translation>Célula {num}
+
+À espera da senha da conta «{account}»</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>

@@ -2476,6 +2476,14 @@ Right-click to change</source>
 Поток недоступен
 Щёлкните правой кнопкой, чтобы заменить</translation>
     </message>
+    <message>
+        <source>Cell {num}
+
+Waiting for the password of the account &apos;{account}&apos;</source>
+        <translation>Ячейка {num}
+
+Ожидание пароля учётной записи «{account}»</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>

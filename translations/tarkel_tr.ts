@@ -2476,6 +2476,14 @@ Right-click to change</source>
 Yayın kullanılamıyor
 Değiştirmek için sağ tıklayın</translation>
     </message>
+    <message>
+        <source>Cell {num}
+
+Waiting for the password of the account &apos;{account}&apos;</source>
+        <translation>Hücre {num}
+
+“{account}” hesabının parolası bekleniyor</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>

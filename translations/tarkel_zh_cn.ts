@@ -2476,6 +2476,14 @@ Right-click to change</source>
 直播流不可用
 右键点击以更换</translation>
     </message>
+    <message>
+        <source>Cell {num}
+
+Waiting for the password of the account &apos;{account}&apos;</source>
+        <translation>画面 {num}
+
+正在等待账户“{account}”的密码</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>

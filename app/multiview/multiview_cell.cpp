@@ -14,6 +14,8 @@ namespace {
 const char INACTIVE_STYLE[] = "MultiViewCell { border: 2px solid #333; }";
 const char ACTIVE_STYLE[] = "MultiViewCell { border: 2px solid #4CAF50; }";
 const char NO_CHROME_STYLE[] = "MultiViewCell { border: none; }";
+const char WAITING_TEXT[] = QT_TRANSLATE_NOOP(
+    "MultiViewCell", "Cell {num}\n\nWaiting for the password of the account '{account}'");
 const char LOAD_FAILED_TEXT[] = QT_TRANSLATE_NOOP("MultiViewCell", "Cell {num}\n\nFailed to load\nRight-click to retry");
 
 QString err(const std::exception &e)
@@ -299,6 +301,8 @@ void MultiViewCell::play_stream(const QString &url, const QString &name, const Q
         stop_stream();
         return;
     }
+    waiting_url.clear();
+    waiting_account.clear();
     _reconnect_attempt = 0;
     _reconnect_timer->stop();
     if (!player_widget->player && start_queued) {
@@ -382,6 +386,11 @@ void MultiViewCell::_do_play_stream(const QString &url, const QString &name, con
             return;
         }
     }
+    _show_name(name);
+}
+
+void MultiViewCell::_show_name(const QString &name)
+{
     name_label->setText(name);
     if (!name.isEmpty() && _chrome_visible) {
         _position_name_label();
@@ -490,6 +499,8 @@ void MultiViewCell::stop_stream()
     _reconnect_attempt = 0;
     channel_url.clear();
     channel_name.clear();
+    waiting_url.clear();
+    waiting_account.clear();
     _pending_url.reset();
     _pending_name.reset();
     _pending_logo.reset();
@@ -502,6 +513,29 @@ void MultiViewCell::stop_stream()
     name_label->hide();
     _hide_loading();
     _show_overlay_text(_numbered(QT_TR_NOOP("Cell {num}\n\nRight-click to add stream")));
+}
+
+void MultiViewCell::wait_for_password(
+    const QString &saved_url, const QString &account, const QString &name, const QString &logo)
+{
+    stop_stream();
+    waiting_url = saved_url;
+    waiting_account = account;
+    channel_name = name;
+    channel_logo = logo;
+    _debug(QStringLiteral("Waiting for the password of a saved account"));
+    _show_overlay_text(_numbered(WAITING_TEXT).replace(QStringLiteral("{account}"), account));
+    _show_name(name);
+}
+
+void MultiViewCell::take_addresses(
+    const std::function<std::optional<QString>(const QString &)> &moved)
+{
+    if (!channel_url.isEmpty())
+        channel_url = moved(channel_url).value_or(channel_url);
+    for (std::optional<QString> *url : { &_pending_url, &player_widget->_pending_render_url })
+        if (*url && !(*url)->isEmpty())
+            *url = moved(**url).value_or(**url);
 }
 
 void MultiViewCell::set_active(bool active)

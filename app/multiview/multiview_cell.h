@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -46,6 +47,15 @@ public:
     void play_stream(
         const QString &url, const QString &name = QString(), const QString &logo = QString());
     void stop_stream();
+    // A saved stream whose account has no password (yet): shown as waiting
+    // for it under its name, kept as saved; play_stream ends the wait.
+    void wait_for_password(const QString &saved_url, const QString &account,
+        const QString &name = QString(), const QString &logo = QString());
+    bool has_stream() const { return !channel_url.isEmpty() || !waiting_url.isEmpty(); }
+    // Every address the cell holds (its stream, one still to load) made
+    // again by `moved`, which gives none for one it leaves: a stream that
+    // plays goes on, its next start (a reconnect) uses the new address.
+    void take_addresses(const std::function<std::optional<QString>(const QString &)> &moved);
     void set_active(bool active);
     void set_chrome_visible(bool visible);
     void cleanup();
@@ -67,6 +77,9 @@ public:
     QString channel_url;
     QString channel_name;
     QString channel_logo;
+    // While the cell waits for a password: the saved address and its account.
+    QString waiting_url;
+    QString waiting_account;
     MPVWidget *player_widget = nullptr;
     QLabel *placeholder = nullptr;
     QLabel *name_label = nullptr;
@@ -119,6 +132,7 @@ private:
     void _load_pending_stream();
     void _do_play_stream(const QString &url, const QString &name, const QString &logo);
     void _show_loading(const QString &name);
+    void _show_name(const QString &name);
     void _hide_loading();
     void _on_playback_started();
     void _on_stream_ended();

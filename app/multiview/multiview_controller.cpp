@@ -2,6 +2,7 @@
 
 #include "channels/parental_gate.h"
 
+#include "changed_password.h"
 #include "channel_picker_dialog.h"
 #include "config_store.h"
 #include "config_values.h"
@@ -94,6 +95,10 @@ void MultiviewController::wire(settings::ConfigStore &store, overlay::OverlayCon
     overlay_ = &overlay;
     network_ = &network;
     hooks_ = std::move(hooks);
+    // An unlock or a late answer of the credential store brings passwords
+    // that waiting cells lack.
+    connect(store_, &settings::ConfigStore::secretsAnswered, this,
+        &MultiviewController::play_waiting_cells);
 }
 
 // ---- Entry point and layout chooser -------------------------------------------------------
@@ -391,7 +396,7 @@ void MultiviewController::switch_layout(const QString &layout_id, QDialog *dialo
     apply_network_to_cells();
     connect_cell_menus();
     for (int i = 0; i < carried.size() && i < grid_view->cell_count; ++i)
-        grid_view->play_in_cell(i, carried[i].url, carried[i].name, carried[i].logo);
+        show_stream_in_cell(i, carried[i]);
     apply_audio_to_active_cell();
     layout_toolbar();
     focus_grid();
@@ -793,7 +798,7 @@ void MultiviewController::show_cell_menu(int cell_index, const QPoint &pos)
         QCoreApplication::translate("MainWindow", "Change Stream..."), this, [this, cell_index] {
             QTimer::singleShot(50, this, [this, cell_index] { pick_channel_for_cell(cell_index); });
         });
-    if (cell && !cell->channel_url.isEmpty())
+    if (cell && cell->has_stream())
         menu.addAction(QCoreApplication::translate("MainWindow", "Remove Stream"), this, [cell] {
             if (cell)
                 cell->stop_stream();
@@ -917,7 +922,74 @@ std::optional<MultiViewState> MultiviewController::saved_state() const
     const settings::Json *value = settings::find_value(store_->config(), "lastMultiView");
     if (!value)
         return std::nullopt;
-    return multiview::read_state(*value, hooks_.xtream_accounts());
+    return multiview::read_state(*value, accounts_with_waiting());
+}
+
+settings::Json MultiviewController::accounts_with_waiting() const
+{
+    settings::Json accounts = hooks_.xtream_accounts();
+    if (!accounts.is_array())
+        accounts = settings::Json::array();
+    if (hooks_.accounts_needing_password)
+        for (const settings::Json &record : hooks_.accounts_needing_password())
+            accounts.push_back(record);
+    return accounts;
+}
+
+void MultiviewController::show_stream_in_cell(int cell_index, const MultiViewStream &stream)
+{
+    if (!grid_view || cell_index < 0 || cell_index >= grid_view->cells.size())
+        return;
+    if (stream.waiting_account.isEmpty())
+        grid_view->play_in_cell(cell_index, stream.url, stream.name, stream.logo);
+    else
+        grid_view->cells[cell_index]->wait_for_password(
+            stream.url, stream.waiting_account, stream.name, stream.logo);
+}
+
+void MultiviewController::play_waiting_cells()
+{
+    if (!grid_view)
+        return;
+    bool played = false;
+    const settings::Json accounts = hooks_.xtream_accounts();
+    for (int i = 0; i < grid_view->cells.size(); ++i) {
+        MultiViewCell *cell = grid_view->cells[i];
+        if (cell->waiting_url.isEmpty())
+            continue;
+        const QString url = multiview::refill_url(cell->waiting_url, accounts);
+        if (url.isEmpty())
+            continue;
+        debug_print(QStringLiteral("[MultiView] Cell ") + QString::number(i)
+            + QStringLiteral(" has its password, playing"));
+        if (const QString category = picked_categories.value(cell->waiting_url);
+            !category.isEmpty())
+            picked_categories.insert(url, category);
+        grid_view->play_in_cell(i, url, cell->channel_name, cell->channel_logo);
+        played = true;
+    }
+    if (played)
+        QTimer::singleShot(200, this, [this] { apply_audio_to_active_cell(); });
+}
+
+void MultiviewController::take_edited_password(
+    const settings::Json &before, const settings::Json &after)
+{
+    const auto moved = [&](const QString &url) {
+        return settings::url_with_edited_password(url, before, after);
+    };
+    if (grid_view)
+        for (MultiViewCell *cell : std::as_const(grid_view->cells))
+            cell->take_addresses(moved);
+    // What leaving resumes when no cell plays, and the categories kept by
+    // address for the saved grid.
+    if (const std::optional<QString> url = moved(original_url))
+        original_url = *url;
+    QHash<QString, QString> categories;
+    for (auto it = picked_categories.cbegin(); it != picked_categories.cend(); ++it)
+        categories.insert(moved(it.key()).value_or(it.key()), it.value());
+    picked_categories = std::move(categories);
+    play_waiting_cells();
 }
 
 std::optional<int> MultiviewController::cell_at_pos(const QPoint &global_pos) const
@@ -970,11 +1042,14 @@ void MultiviewController::restore_state(const MultiViewState &state)
             if (!answered.value(*locked))
                 continue;
             picked_categories.insert(s.url, *locked);
+        } else if (!s.waiting_account.isEmpty() && !s.category.isEmpty()) {
+            // A waiting cell has no channel to look its category up by.
+            picked_categories.insert(s.url, s.category);
         }
         if (!grid_view)
             return;
         if (i < grid_view->cells.size())
-            grid_view->play_in_cell(i, s.url, s.name, s.logo);
+            show_stream_in_cell(i, s);
     }
     if (!grid_view)
         return;

@@ -80,6 +80,8 @@ struct MultiviewHooks
     std::function<const QList<Channel> &()> playlist;
     std::function<QString()> playlist_name;
     std::function<settings::Json()> xtream_accounts;
+    // The saved accounts that lack only their password, with it empty.
+    std::function<settings::Json()> accounts_needing_password;
     std::function<QString(const settings::Json &entry)> entry_source;
     // The parental gate every way to a channel asks (made after this object).
     std::function<channels::ParentalGate *()> parental_gate;
@@ -183,12 +185,23 @@ public:
     // Accounts removed while their streams may still be in the grid: their
     // addresses are saved under their names, which no longer refill.
     void forget_accounts(const settings::Json &removed);
+    // A saved account was edited (its record before and after): the cells
+    // of its login, and what the grid resumes, take a changed password; a
+    // cell waiting for its password plays once it is there.
+    void take_edited_password(const settings::Json &before, const settings::Json &after);
+    // Cells waiting for their account's password play those that came.
+    void play_waiting_cells();
     // The play roads while the grid is open: the stream goes to the active
     // cell; false when multi-view is closed.
     bool play_in_active_cell(const QString &url, const QString &name);
 
 private:
     bool refused_for_pip(const QString &what);
+    // The saved accounts, those still without their password at the end.
+    settings::Json accounts_with_waiting() const;
+    // A saved or carried stream into a cell: played, or waiting for its
+    // account's password.
+    void show_stream_in_cell(int cell_index, const MultiViewStream &stream);
 
     QWidget &window_;
     settings::ConfigStore *store_ = nullptr;

@@ -93,6 +93,20 @@ QString refill_url(const QString &url, const settings::Json &accounts)
     return QString(); // the account is gone: the address cannot be rebuilt
 }
 
+QString awaited_account(const QString &url, const settings::Json &accounts)
+{
+    const std::optional<Marker> marker = marker_in(url);
+    if (!marker || marker->at < 0 || !accounts.is_array())
+        return QString();
+    for (const settings::Json &acc : accounts)
+        if (settings::get_text(acc, "name") == marker->account)
+            return !settings::get_text(acc, "username").isEmpty()
+                    && settings::get_text(acc, "password").isEmpty()
+                ? marker->account
+                : QString();
+    return QString();
+}
+
 QStringList marked_accounts(const settings::Json &value)
 {
     QStringList names;
@@ -112,6 +126,14 @@ int count_with_url(const QList<MultiViewStream> &streams)
     int n = 0;
     for (const MultiViewStream &s : streams)
         n += s.url.isEmpty() ? 0 : 1;
+    return n;
+}
+
+int count_playable(const QList<MultiViewStream> &streams)
+{
+    int n = 0;
+    for (const MultiViewStream &s : streams)
+        n += s.url.isEmpty() || !s.waiting_account.isEmpty() ? 0 : 1;
     return n;
 }
 
@@ -146,14 +168,20 @@ std::optional<MultiViewState> read_state(const settings::Json &value, const sett
     for (const settings::Json &entry : *streams) {
         MultiViewStream s;
         if (entry.is_object()) {
-            s.url = refill_url(settings::get_text(entry, "url"), accounts);
+            const QString saved = settings::get_text(entry, "url");
+            s.url = refill_url(saved, accounts);
+            if (s.url.isEmpty()) {
+                s.waiting_account = awaited_account(saved, accounts);
+                if (!s.waiting_account.isEmpty())
+                    s.url = saved;
+            }
             s.name = settings::get_text(entry, "name");
             s.logo = settings::get_text(entry, "logo");
             s.category = settings::get_text(entry, "category");
         }
         state.streams.append(s);
     }
-    if (count_with_url(state.streams) == 0)
+    if (count_playable(state.streams) == 0)
         return std::nullopt;
     const settings::Json *active = settings::find_value(value, "active_cell");
     state.active_cell = active && active->is_number_integer() ? active->get<int>() : 0;
@@ -164,7 +192,9 @@ settings::Json state_to_json(const MultiViewState &state, const settings::Json &
 {
     settings::Json streams = settings::Json::array();
     for (const MultiViewStream &s : state.streams) {
-        settings::Json entry { { "url", settings::to_std(protect_url(s.url, accounts)) },
+        // A waiting stream's address is still the saved one.
+        const QString url = s.waiting_account.isEmpty() ? protect_url(s.url, accounts) : s.url;
+        settings::Json entry { { "url", settings::to_std(url) },
             { "name", settings::to_std(s.name) }, { "logo", settings::to_std(s.logo) } };
         if (!s.category.isEmpty())
             entry["category"] = settings::to_std(s.category);

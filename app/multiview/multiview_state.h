@@ -25,11 +25,13 @@ struct MultiViewState
 namespace multiview {
 
 // A value of any shape: a state when it is a non-empty object with a
-// layout id, a non-empty stream list and at least one stream address; none
-// otherwise. Entries that are not objects read as empty streams; a
+// layout id, a non-empty stream list and at least one stream that plays;
+// none otherwise. Entries that are not objects read as empty streams; a
 // non-integer active cell reads as 0. Markers are refilled from `accounts`
-// (the saved Xtream account records); a stream whose account is gone loses
-// its address.
+// (the saved Xtream account records, those still without their password
+// included): a stream whose account has no password keeps its saved address
+// and waits for it (waiting_account); one whose account is gone loses its
+// address.
 std::optional<MultiViewState> read_state(const settings::Json &value, const settings::Json &accounts);
 // The record to store, credentials replaced by markers.
 settings::Json state_to_json(const MultiViewState &state, const settings::Json &accounts);
@@ -39,10 +41,16 @@ settings::Json state_to_json(const MultiViewState &state, const settings::Json &
 // and back.
 QString protect_url(const QString &url, const settings::Json &accounts);
 QString refill_url(const QString &url, const settings::Json &accounts);
+// The account a marked address waits for: the one its marker names when
+// that account is among `accounts` with its user name and without its
+// password; "" otherwise.
+QString awaited_account(const QString &url, const settings::Json &accounts);
 // The accounts the markers of a saved state's streams name, in order.
 QStringList marked_accounts(const settings::Json &value);
 
+// Streams with an address (waiting ones included), and those that play.
 int count_with_url(const QList<MultiViewStream> &streams);
+int count_playable(const QList<MultiViewStream> &streams);
 
 // The grid a saved state opens as: its own layout with its streams as saved;
 // for a layout that no longer exists, the smallest one that holds the saved

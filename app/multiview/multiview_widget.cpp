@@ -309,7 +309,12 @@ QList<MultiViewStream> MultiViewWidget::get_all_streams() const
 {
     QList<MultiViewStream> out;
     for (const MultiViewCell *cell : cells)
-        out.append({ cell->channel_url, cell->channel_name, cell->channel_logo });
+        if (cell->waiting_url.isEmpty())
+            out.append({ cell->channel_url, cell->channel_name, cell->channel_logo });
+        else
+            // Kept as saved until its password comes.
+            out.append({ cell->waiting_url, cell->channel_name, cell->channel_logo, QString(),
+                cell->waiting_account });
     return out;
 }
 

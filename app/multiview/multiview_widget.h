@@ -29,6 +29,9 @@ struct MultiViewStream
     // The channel's category when known: a restore asks for the parental
     // PIN before a channel of a protected category plays again.
     QString category;
+    // Set while the saved account of this name has no password: `url` is
+    // then the address as saved, its login a marker, and the cell waits.
+    QString waiting_account;
 };
 
 class MultiViewWidget : public QWidget

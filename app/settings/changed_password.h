@@ -12,6 +12,9 @@
 
 #include "config_json.h"
 
+#include <QString>
+
+#include <optional>
 #include <set>
 #include <string>
 
@@ -24,5 +27,11 @@ class ConfigStore;
 // update_value.
 std::set<std::string> take_changed_password(
     ConfigStore &store, const Json &before, const Json &after);
+
+// A stream address held outside the settings (a multi-view cell's) that
+// carries the old password of that login, with the new one; none for any
+// other address or edit.
+std::optional<QString> url_with_edited_password(
+    const QString &url, const Json &before, const Json &after);
 
 } // namespace settings

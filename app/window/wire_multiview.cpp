@@ -10,6 +10,7 @@
 #include "channels/parental_gate.h"
 #include "channels/protection_controller.h"
 
+#include "config_store.h"
 #include "detail_page.h"
 #include "floating_toolbar.h"
 #include "fullscreen_keys.h"
@@ -24,6 +25,7 @@
 #include "playlist_policy.h"
 #include "small_widgets.h"
 #include "sources_controller.h"
+#include "xtream_accounts.h"
 #include "xtream_controller.h"
 
 #include <QAction>
@@ -67,6 +69,8 @@ void MainWindow::_wire_multiview()
         = [this]() -> const QList<Channel> & { return _channel_list->playlist().channels; };
     hooks.playlist_name = [this] { return _sources->current.name; };
     hooks.xtream_accounts = [this] { return _xtream_controller->saved_accounts(); };
+    hooks.accounts_needing_password
+        = [this] { return xtream::accounts_needing_password(_config_store->config()); };
     hooks.entry_source
         = [](const settings::Json &entry) { return sources::_playlist_entry_source(entry); };
     hooks.parental_gate = [this] { return &_protection->gate(); };

@@ -163,6 +163,7 @@ void MainWindow::_wire_sources()
     manager.open_account = hooks.open_account;
     manager.account_edited = [this](const settings::Json &before, const settings::Json &after) {
         _xtream_controller->take_edited_password(before, after);
+        _multiview->take_edited_password(before, after);
         // The lists the window plays from hold their own copies.
         std::set<std::string> changed
             = settings::take_changed_password(*_config_store, before, after);

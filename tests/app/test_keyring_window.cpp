@@ -11,8 +11,10 @@
 // once, as at once, and one unlocked then opens, plays or restores the last
 // source; asked again from Manage Playlists it is waited for, and
 // what its prompt brings opens the account or is told; unlocked mid-run, it
-// lets View restore the last grid. A removed account stays removed, and is
-// closed where it was open.
+// lets View restore the last grid. A grid cell whose account's password the
+// keyring cannot give waits for it in the grid and the saved grid, and plays
+// once it comes. A removed account stays removed, and is closed where it was
+// open.
 
 #include "app_constants.h"
 #include "channels/channel_list_controller.h"
@@ -24,6 +26,7 @@
 #include "main_window.h"
 #include "menu_bar.h"
 #include "menu_clicks.h"
+#include "multiview_cell.h"
 #include "multiview_controller.h"
 #include "multiview_widget.h"
 #include "network_model.h"
@@ -40,6 +43,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -757,6 +761,115 @@ private slots:
                     "read.\n\nOpen the account in Manage Playlists to unlock the store."));
             QVERIFY(!window._channel_list->state().xtream_mode);
         }
+        window.close();
+    }
+
+    // The start-up restores the last grid while the keyring cannot give one
+    // account's password: none is running, it holds no entry, it is
+    // locked, or its unlock is cancelled. The box names the account; the
+    // grid opens with the other cell and shows the account's cell waiting;
+    // the grid saved on leaving still holds it under its account; restored
+    // again, it waits, and it is played once the password comes: entered
+    // with Edit, or brought by an unlock asked from Manage Playlists.
+    void grid_cell_waits_for_its_password_data()
+    {
+        QTest::addColumn<QString>("keyring"); // the mode the row needs
+        QTest::addColumn<bool>("lock");
+        // Unlocked before it: a test before leaves the unlocked mode's locked.
+        QTest::newRow("no entry") << "prompted" << false;
+        QTest::newRow("not running") << "none" << false;
+        QTest::newRow("locked") << "unlocked" << true;
+        QTest::newRow("unlock cancelled") << "prompted" << true;
+    }
+    void grid_cell_waits_for_its_password()
+    {
+        QFETCH(QString, keyring);
+        QFETCH(bool, lock);
+        if (mode() != keyring)
+            QSKIP("needs another keyring");
+        if (keyring == "prompted")
+            QVERIFY(unlock_keyring());
+        // The start-up waits for an unlock prompt, which the user cancels.
+        const bool prompted = keyring == "prompted" && lock;
+        TempHome home;
+        QVERIFY(home.isValid());
+        const QString server = QStringLiteral("http://127.0.0.1:%1").arg(lock ? 69 : 79);
+        if (prompted) {
+            // What the unlock brings.
+            settings::KeychainCredentialStore keyring(QString::fromUtf8(PLAYER_NAME));
+            QVERIFY(keyring.write_secret(settings::account_secret_name(server, "bob", "Bob"), "pw")
+                        .ok());
+        }
+        if (lock)
+            QVERIFY(lock_keyring());
+        const QString marked = server + "/live/{xtream-account:Bob}/1.ts";
+        QVERIFY(home.write_settings("{\"startupAction\": \"lastMultiView\", \"xtreamAccounts\": ["
+            + account_json("Bob", server, "bob")
+            + "], \"lastMultiView\": {\"layout_id\": \"1x2_horizontal\", \"active_cell\": 1, "
+              "\"streams\": [{\"url\": \""
+            + server.toUtf8() + "/a.ts\", \"name\": \"Alpha\", \"logo\": \"\"}, {\"url\": \""
+            + marked.toUtf8() + "\", \"name\": \"One\", \"logo\": \"\"}]}}"));
+        RecordingPrompts prompts;
+        Prompts::install(&prompts);
+        auto uninstall = qScopeGuard([] { Prompts::install(nullptr); });
+        MainWindow window;
+        window.show();
+        window._sources->schedule_startup_action();
+        if (prompted) {
+            QVERIFY(unlock_prompt_shown());
+            QTRY_VERIFY_WITH_TIMEOUT(window._sources->startup_replayed(), LIMIT_MS);
+            QVERIFY(answer_unlock_prompt(false));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(window._multiview->is_open(), LIMIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!prompts.seen.isEmpty(), LIMIT_MS);
+        QVERIFY2(prompts.seen.first().startsWith("Passwords Not Available|")
+                && prompts.seen.first().contains("'Bob'"),
+            qPrintable(prompts.seen.first()));
+        const auto waits = [&] {
+            MultiViewWidget *grid = window._multiview->grid_view;
+            QVERIFY(grid);
+            QCOMPARE(grid->cells[0]->channel_url, server + "/a.ts");
+            QCOMPARE(grid->cells[1]->channel_url, QString());
+            QCOMPARE(grid->cells[1]->placeholder->text(),
+                QStringLiteral("Cell 2\n\nWaiting for the password of the account 'Bob'"));
+            QCOMPARE(grid->get_all_streams().value(1).url, marked);
+        };
+        waits();
+        if (QTest::currentTestFailed())
+            return;
+        window._multiview->leave(false);
+        const settings::Json saved = window._config_store->config()["lastMultiView"];
+        QCOMPARE(settings::get_text(saved["streams"][1], "url"), marked);
+        QCOMPARE(settings::get_text(saved["streams"][1], "name"), QStringLiteral("One"));
+
+        QVERIFY(menuclicks::choose_in_bar(window, "View", { "Restore Last Multi-View" }));
+        QTRY_VERIFY_WITH_TIMEOUT(window._multiview->is_open(), LIMIT_MS);
+        waits();
+        if (QTest::currentTestFailed())
+            return;
+        QString played = server + "/live/bob/n%E2%82%ACw%23p%202%2B/1.ts";
+        open_manager(window, [&](PlaylistManagerDialog *d) {
+            if (prompted) {
+                // Asked again, the keyring shows its prompt; the unlock
+                // brings the password it holds.
+                played = server + "/live/bob/pw/1.ts";
+                double_click(d->xtream_list, "Bob (password needed)");
+                QVERIFY(unlock_prompt_shown());
+                QVERIFY(answer_unlock_prompt(true));
+                QTRY_VERIFY_WITH_TIMEOUT(!d->isVisible(), LIMIT_MS);
+                return;
+            }
+            select(d->xtream_list, "Bob (password needed)");
+            when_modal("Xtream API Account", [](QDialog *form) {
+                form->findChild<QLineEdit *>("xtream_pass_input")->setText("n€w#p 2+");
+                click_ok(form);
+            });
+            QTest::mouseClick(d->edit_xtream_button, Qt::LeftButton);
+            d->accept();
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(
+            window._multiview->grid_view->cells[1]->channel_url, played, LIMIT_MS);
+        QCOMPARE(window._multiview->grid_view->cells[1]->channel_name, QStringLiteral("One"));
         window.close();
     }
 

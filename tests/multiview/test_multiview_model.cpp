@@ -1,8 +1,11 @@
 // The layout table and its invariants, the replacement layout for a saved
 // grid whose layout is gone, the chooser's thumbnail rectangles, the saved
-// state read from any shape and written without passwords, and the window
-// mapping probe with and without its library.
+// state read from any shape and written without passwords (a stream whose
+// account waits for its password kept as saved), a cell's address after an
+// edit of its account's password, and the window mapping probe with and
+// without its library.
 
+#include "changed_password.h"
 #include "channel_picker_loader.h"
 #include "multiview_layouts.h"
 #include "multiview_state.h"
@@ -237,6 +240,88 @@ private slots:
         QVERIFY2(after.dump().find("Pw") == std::string::npos, after.dump().c_str());
         const auto gone = multiview::read_state(after, Json::array());
         QVERIFY(!gone || gone->streams.isEmpty() || gone->streams[0].url.isEmpty());
+    }
+
+    // An account whose password the credential store did not give back:
+    // its cells keep their saved address and wait for it, the grid saved
+    // again holds them as they were, and once the password is there they
+    // read back playable. A grid of nothing but waiting cells is no grid to
+    // restore; an account that is gone still loses its cells.
+    void a_stream_waits_for_its_accounts_password()
+    {
+        const QString marked = "http://other.example/live/{xtream-account:Other}/3.ts";
+        const Json stored = J("{'layout_id':'2x2','active_cell':1,'streams':["
+                              "{'url':'http://tv.example:8080/{xtream-account:Home%20TV}/7',"
+                              "'name':'Home','logo':''},"
+                              "{'url':'"
+            + marked.toUtf8() + "','name':'Waits','logo':'http://logo/w.png'}]}");
+        Json locked = ACCOUNTS;
+        locked[1]["password"] = "";
+        const auto state = multiview::read_state(stored, locked);
+        QVERIFY(state);
+        QCOMPARE(state->streams[0].url, QStringLiteral("http://tv.example:8080/joe/p%40ss%2Fw/7"));
+        QCOMPARE(state->streams[0].waiting_account, QString());
+        QCOMPARE(state->streams[1].url, marked);
+        QCOMPARE(state->streams[1].waiting_account, QStringLiteral("Other"));
+        QCOMPARE(state->streams[1].logo, QStringLiteral("http://logo/w.png"));
+        QCOMPARE(multiview::count_with_url(state->streams), 2);
+        QCOMPARE(multiview::count_playable(state->streams), 1);
+
+        const Json again = multiview::state_to_json(*state, locked);
+        QCOMPARE(again["streams"][1]["url"], Json(marked.toStdString()));
+        const auto unlocked = multiview::read_state(again, ACCOUNTS);
+        QVERIFY(unlocked);
+        QCOMPARE(unlocked->streams[1].url, QStringLiteral("http://other.example/live/ann/zz/3.ts"));
+        QCOMPARE(unlocked->streams[1].waiting_account, QString());
+
+        Json only_waiting = stored;
+        only_waiting["streams"].erase(0);
+        QVERIFY(!multiview::read_state(only_waiting, locked));
+        const auto gone = multiview::read_state(stored, Json::array({ ACCOUNTS[0] }));
+        QVERIFY(gone);
+        QVERIFY(gone->streams[1].url.isEmpty() && gone->streams[1].waiting_account.isEmpty());
+    }
+
+    // The addresses a cell holds after an edit of its account's password:
+    // those of that login carrying the old password take the new one, in
+    // each form a cell gets them; any other address or edit leaves them.
+    void cell_address_after_a_password_edit_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("expected"); // "": left as it is
+        const QByteArray edited = "{'name':'Acc','server':'http://tv:8/','username':'joe',"
+                                  "'password':'n\u20acw#p 2+'}";
+        QTest::newRow("long form") << "http://tv:8/live/joe/b0b%23neu/1.ts" << edited
+                                   << "http://tv:8/live/joe/n%E2%82%ACw%23p%202%2B/1.ts";
+        QTest::newRow("picker's short form") << "http://tv:8/joe/b0b%23neu/100" << edited
+                                             << "http://tv:8/joe/n%E2%82%ACw%23p%202%2B/100";
+        QTest::newRow("password in clear") << "http://tv:8/live/joe/b0b#neu/1.ts" << edited
+                                           << "http://tv:8/live/joe/n%E2%82%ACw%23p%202%2B/1.ts";
+        QTest::newRow("another password") << "http://tv:8/live/joe/other/1.ts" << edited << "";
+        QTest::newRow("another user") << "http://tv:8/live/ann/b0b%23neu/1.ts" << edited << "";
+        QTest::newRow("another server") << "http://tv2:8/live/joe/b0b%23neu/1.ts" << edited << "";
+        QTest::newRow("masked") << "http://tv:8/live/joe/***/1.ts" << edited << "";
+        QTest::newRow("a playlist's address") << "http://tv:8/a.ts" << edited << "";
+        QTest::newRow("user name edited too")
+            << "http://tv:8/live/joe/b0b%23neu/1.ts"
+            << QByteArray("{'name':'Acc','server':'http://tv:8','username':'jo','password':'x'}")
+            << "";
+        QTest::newRow("password cleared")
+            << "http://tv:8/live/joe/b0b%23neu/1.ts"
+            << QByteArray("{'name':'Acc','server':'http://tv:8','username':'joe','password':''}")
+            << "";
+    }
+    void cell_address_after_a_password_edit()
+    {
+        QFETCH(QString, url);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, expected);
+        const Json before
+            = J("{'name':'Acc','server':'http://tv:8','username':'joe','password':'b0b#neu'}");
+        const std::optional<QString> moved
+            = settings::url_with_edited_password(url, before, J(after));
+        QCOMPARE(moved.value_or(QString()), expected);
     }
 
     void picker_address_keeps_its_shape()

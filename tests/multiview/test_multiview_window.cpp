@@ -3,8 +3,9 @@
 // reaches it: View › Multi-View (M) with a channel playing, the layout
 // chooser, clicks on cells, the M key with its question box, double-clicks,
 // the cell's right-click menu with the channel picker, Exit (after which the
-// buffer bar lies over the picture again), closing the window, and the
-// start-up action in a new window.
+// buffer bar lies over the picture again), closing the window, the
+// start-up action in a new window, and Edit in Manage Playlists giving a
+// playing cell's account another password.
 
 #include "channels/channel_list_controller.h"
 #include "config_store.h"
@@ -44,6 +45,11 @@
 #include "platform/runtime.h"
 #include "floating_toolbar.h"
 #include "video_menu.h"
+#include "channel_rows.h"
+#include "playlist_manager_dialog.h"
+#include "source_dialogs.h"
+#include "user_lists_controller.h"
+#include "when_modal.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -51,6 +57,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -976,6 +983,89 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         // Any later box for the closed window answers as rejected at once.
         QVERIFY(Prompts::refuses(window.get()));
+    }
+
+    // An account's password changed with Edit while its channel plays in
+    // the active cell: the cell plays on, leaving resumes it with the new
+    // password, and the recent entry and the last channel made from it keep
+    // their account, so a click on the recent entry sends the new one too.
+    void an_edited_password_reaches_the_cell_and_its_entries()
+    {
+        window.reset();
+        open_window();
+        if (QTest::currentTestFailed())
+            return;
+        const qsizetype warned = prompts.warnings.size();
+        const QString old_password = QStringLiteral("b0b#neu");
+        const QString new_password = QStringLiteral("n€w#p 2+");
+        const QString clip = testclips::ts_clip(8);
+        for (const QString &password : { old_password, new_password }) {
+            xtream->add_account("ann", password);
+            xtream->serve_stream("live", "ann", password, "5", "ts", clip);
+        }
+        Json accounts = window->_config_store->get_list("xtreamAccounts");
+        accounts.push_back({ { "name", "Ann" }, { "username", "ann" },
+            { "password", settings::to_std(old_password) },
+            { "server", xtream->server_url().toStdString() } });
+        window->_config_store->update_value("xtreamAccounts", accounts);
+        window->_config_store->update_value("lastMultiView",
+            Json { { "layout_id", "1x2_horizontal" }, { "active_cell", 1 },
+                { "streams",
+                    Json::array({ Json { { "url", url("/a.ts").toStdString() },
+                                      { "name", "Alpha" }, { "logo", "" } },
+                        Json { { "url",
+                                   xtream->server_url().toStdString()
+                                       + "/live/{xtream-account:Ann}/5.ts" },
+                            { "name", "Ann 5" }, { "logo", "" } } }) } });
+        window->_menu_bar->restore_multiview_action->setEnabled(true);
+        const auto asked = [this] { return xtream->passwords_for("live", "5.ts"); };
+        QVERIFY(menuclicks::choose_in_bar(*window, "View", { "Restore Last Multi-View" }));
+        QTRY_VERIFY_WITH_TIMEOUT(window->_multiview->active, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(playing(grid()->cells[1]), WAIT_MS);
+        QCOMPARE(asked().value(0), old_password);
+
+        bool edited = false;
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            auto *d = qobject_cast<dialogs::PlaylistManagerDialog *>(dialog);
+            d->xtream_list->setCurrentItem(
+                d->xtream_list->findItems("Ann", Qt::MatchExactly).value(0));
+            when_modal("Xtream API Account", [&](QDialog *form) {
+                form->findChild<QLineEdit *>("xtream_pass_input")->setText(new_password);
+                form->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+                edited = true;
+            });
+            QTest::mouseClick(d->edit_xtream_button, Qt::LeftButton);
+            d->accept();
+        });
+        window->_source_dialogs->show_playlist_manager();
+        QVERIFY(edited);
+        const QString moved = xtream->server_url() + "/live/ann/n%E2%82%ACw%23p%202%2B/5.ts";
+        QCOMPARE(grid()->cells[1]->channel_url, moved);
+        QVERIFY(playing(grid()->cells[1]));
+
+        const qsizetype before_leaving = asked().size();
+        prompts.on_dialog = [](QDialog *d) { click_box_button(d, "Exit Multi-View"); };
+        press_m();
+        prompts.on_dialog = {};
+        QVERIFY(!window->_multiview->active);
+        QTRY_VERIFY_WITH_TIMEOUT(asked().size() > before_leaving, WAIT_MS);
+        QCOMPARE(asked().value(before_leaving), new_password);
+        QCOMPARE(prompts.warnings.size(), warned);
+        const Json &recent = window->_channel_list->state().user_lists.recent_channels;
+        QCOMPARE(settings::get_text(recent[0], "account"), QStringLiteral("Ann"));
+        QCOMPARE(settings::get_text(
+                     settings::get_map(window->_config_store->config(), "lastChannel"), "account"),
+            QStringLiteral("Ann"));
+
+        window->_toolbar_stop();
+        const qsizetype before_click = asked().size();
+        window->_lists->show_recent_channels();
+        const auto found = window->sidebar->findItems("Ann 5", Qt::MatchStartsWith);
+        QVERIFY(!found.isEmpty());
+        click_item(window->sidebar, found.first());
+        QTRY_VERIFY_WITH_TIMEOUT(asked().size() > before_click, WAIT_MS);
+        QCOMPARE(asked().value(before_click), new_password);
+        window->_toolbar_stop();
     }
 };
 
