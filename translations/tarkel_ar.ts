@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>تعذّر استبدال ملف الإعدادات: %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>الملف أنبوب مسمّى، وليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>الملف جهاز، وليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>الملف ليس ملفًا عاديًا.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

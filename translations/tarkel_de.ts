@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>Die Einstellungsdatei konnte nicht ersetzt werden: %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>Die Datei ist eine benannte Pipe, keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>Die Datei ist ein Gerät, keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>Die Datei ist keine reguläre Datei.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>No se pudo reemplazar el archivo de configuración: %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>El archivo es una tubería con nombre, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>El archivo es un dispositivo, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>El archivo no es un archivo normal.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

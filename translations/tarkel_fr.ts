@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>Impossible de remplacer le fichier de réglages : %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>Le fichier est un tube nommé, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>Le fichier est un périphérique, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>Le fichier n&apos;est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

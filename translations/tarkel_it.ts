@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>Impossibile sostituire il file delle impostazioni: %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>Il file è una pipe con nome, non un file regolare.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>Il file è un dispositivo, non un file regolare.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>Il file non è un file regolare.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

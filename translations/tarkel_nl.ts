@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>Kan het instellingenbestand niet vervangen: %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>Het bestand is een named pipe, geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>Het bestand is een apparaat, geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>Het bestand is geen gewoon bestand.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

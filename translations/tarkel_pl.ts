@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>Nie można zastąpić pliku ustawień: %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>Plik jest potokiem nazwanym, a nie zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>Plik jest urządzeniem, a nie zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>Plik nie jest zwykłym plikiem.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>Não foi possível substituir o ficheiro de definições: %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>O ficheiro é um pipe com nome, não um ficheiro normal.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>O ficheiro é um dispositivo, não um ficheiro normal.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>O ficheiro não é um ficheiro normal.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

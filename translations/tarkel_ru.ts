@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>Не удалось заменить файл настроек: %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>Файл является именованным каналом, а не обычным файлом.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>Файл является устройством, а не обычным файлом.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>Файл не является обычным файлом.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>Ayarlar dosyası değiştirilemedi: %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>Dosya adlandırılmış bir kanal, normal bir dosya değil.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>Dosya bir aygıt, normal bir dosya değil.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>Dosya normal bir dosya değil.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>

@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>无法替换设置文件：%1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>该文件是命名管道，不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>该文件是设备，不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>该文件不是普通文件。</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
