@@ -3383,6 +3383,18 @@ Right-click to change</source>
         <source>Gateway Timeout</source>
         <translation>انتهت مهلة البوابة</translation>
     </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>لا يبدأ هذا العنوان بـ http:// أو https://، ولا يمكن جلب إلا مثل هذه العناوين: %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>لا يبدأ هذا العنوان بـ https://، ولا يمكن هنا جلب إلا مثل هذه العناوين: %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>مطلوب مصادقة الوكيل</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

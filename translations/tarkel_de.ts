@@ -3383,6 +3383,18 @@ Rechtsklick zum Wechseln</translation>
         <source>Gateway Timeout</source>
         <translation>Gateway-Zeitüberschreitung</translation>
     </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>Diese Adresse beginnt nicht mit http:// oder https://, und nur solche Adressen können abgerufen werden: %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>Diese Adresse beginnt nicht mit https://, und hier können nur solche Adressen abgerufen werden: %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Proxy-Authentifizierung erforderlich</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

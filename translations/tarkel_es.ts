@@ -3383,6 +3383,18 @@ Haga clic derecho para cambiarla</translation>
         <source>Gateway Timeout</source>
         <translation>Tiempo de espera de la puerta de enlace agotado</translation>
     </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>Esta dirección no empieza por http:// ni https://, y solo se pueden obtener direcciones así: %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>Esta dirección no empieza por https://, y aquí solo se pueden obtener direcciones así: %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Se requiere autenticación del proxy</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

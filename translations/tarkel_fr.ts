@@ -3383,6 +3383,18 @@ Clic droit pour changer</translation>
         <source>Gateway Timeout</source>
         <translation>Délai de passerelle dépassé</translation>
     </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>Cette adresse ne commence pas par http:// ou https://, et seules de telles adresses peuvent être récupérées : %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>Cette adresse ne commence pas par https://, et seules de telles adresses peuvent être récupérées ici : %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Authentification du proxy requise</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

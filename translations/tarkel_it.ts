@@ -3383,6 +3383,18 @@ Clic destro per cambiarlo</translation>
         <source>Gateway Timeout</source>
         <translation>Tempo del gateway scaduto</translation>
     </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>Questo indirizzo non inizia con http:// o https://, e si possono scaricare solo indirizzi di questo tipo: %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>Questo indirizzo non inizia con https://, e qui si possono scaricare solo indirizzi di questo tipo: %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Autenticazione proxy richiesta</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

@@ -3383,6 +3383,18 @@ Klik met rechts om te wijzigen</translation>
         <source>Gateway Timeout</source>
         <translation>Time-out van gateway</translation>
     </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>Dit adres begint niet met http:// of https://, en alleen zulke adressen kunnen worden opgehaald: %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>Dit adres begint niet met https://, en hier kunnen alleen zulke adressen worden opgehaald: %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Proxy-authenticatie vereist</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

@@ -3383,6 +3383,18 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
         <source>Gateway Timeout</source>
         <translation>Przekroczono czas bramy</translation>
     </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>Ten adres nie zaczyna się od http:// ani https://, a można pobierać tylko takie adresy: %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>Ten adres nie zaczyna się od https://, a tutaj można pobierać tylko takie adresy: %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Wymagane uwierzytelnienie serwera proxy</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

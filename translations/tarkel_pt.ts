@@ -3383,6 +3383,18 @@ Clique com o botão direito para mudar</translation>
         <source>Gateway Timeout</source>
         <translation>Tempo do gateway esgotado</translation>
     </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>Este endereço não começa por http:// nem https://, e só podem ser obtidos endereços assim: %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>Este endereço não começa por https://, e aqui só podem ser obtidos endereços assim: %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Autenticação do proxy necessária</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

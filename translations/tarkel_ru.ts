@@ -3383,6 +3383,18 @@ Right-click to change</source>
         <source>Gateway Timeout</source>
         <translation>Истекло время ожидания шлюза</translation>
     </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>Этот адрес не начинается с http:// или https://, а загружать можно только такие адреса: %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>Этот адрес не начинается с https://, а здесь можно загружать только такие адреса: %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Требуется аутентификация прокси</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

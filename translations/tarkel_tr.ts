@@ -3383,6 +3383,18 @@ Değiştirmek için sağ tıklayın</translation>
         <source>Gateway Timeout</source>
         <translation>Ağ geçidi zaman aşımı</translation>
     </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>Bu adres http:// veya https:// ile başlamıyor ve yalnızca bu tür adresler alınabilir: %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>Bu adres https:// ile başlamıyor ve burada yalnızca bu tür adresler alınabilir: %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Proxy kimlik doğrulaması gerekli</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

@@ -3383,6 +3383,18 @@ Right-click to change</source>
         <source>Gateway Timeout</source>
         <translation>网关超时</translation>
     </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>此地址不是以 http:// 或 https:// 开头，只能获取这类地址：%1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>此地址不是以 https:// 开头，此处只能获取这类地址：%1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>需要代理身份验证</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
