@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>تعذّر استبدال ملف الإعدادات: %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>الملف أنبوب مسمّى، وليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>الملف جهاز، وليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>الملف ليس ملفًا عاديًا.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3454,6 +3466,18 @@ Waiting for the password of the account &apos;{account}&apos;</source>
     <message>
         <source>Gateway Timeout</source>
         <translation>انتهت مهلة البوابة</translation>
+    </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>لا يبدأ هذا العنوان بـ http:// أو https://، ولا يمكن جلب إلا مثل هذه العناوين: %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>لا يبدأ هذا العنوان بـ https://، ولا يمكن هنا جلب إلا مثل هذه العناوين: %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>مطلوب مصادقة الوكيل</translation>
     </message>
 </context>
 <context>

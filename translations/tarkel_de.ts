@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>Die Einstellungsdatei konnte nicht ersetzt werden: %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>Die Datei ist eine benannte Pipe, keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>Die Datei ist ein Gerät, keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>Die Datei ist keine reguläre Datei.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3454,6 +3466,18 @@ Wartet auf das Passwort des Kontos „{account}“</translation>
     <message>
         <source>Gateway Timeout</source>
         <translation>Gateway-Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>Diese Adresse beginnt nicht mit http:// oder https://, und nur solche Adressen können abgerufen werden: %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>Diese Adresse beginnt nicht mit https://, und hier können nur solche Adressen abgerufen werden: %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Proxy-Authentifizierung erforderlich</translation>
     </message>
 </context>
 <context>

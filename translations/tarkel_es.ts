@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>No se pudo reemplazar el archivo de configuración: %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>El archivo es una tubería con nombre, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>El archivo es un dispositivo, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>El archivo no es un archivo normal.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3454,6 +3466,18 @@ Esperando la contraseña de la cuenta «{account}»</translation>
     <message>
         <source>Gateway Timeout</source>
         <translation>Tiempo de espera de la puerta de enlace agotado</translation>
+    </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>Esta dirección no empieza por http:// ni https://, y solo se pueden obtener direcciones así: %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>Esta dirección no empieza por https://, y aquí solo se pueden obtener direcciones así: %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Se requiere autenticación del proxy</translation>
     </message>
 </context>
 <context>

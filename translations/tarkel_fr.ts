@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>Impossible de remplacer le fichier de réglages&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>Le fichier est un tube nommé, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>Le fichier est un périphérique, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>Le fichier n&apos;est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3454,6 +3466,18 @@ En attente du mot de passe du compte « {account} »</translation>
     <message>
         <source>Gateway Timeout</source>
         <translation>Délai de passerelle dépassé</translation>
+    </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>Cette adresse ne commence pas par http:// ou https://, et seules de telles adresses peuvent être récupérées : %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>Cette adresse ne commence pas par https://, et seules de telles adresses peuvent être récupérées ici : %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Authentification du proxy requise</translation>
     </message>
 </context>
 <context>

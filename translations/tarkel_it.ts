@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>Impossibile sostituire il file delle impostazioni: %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>Il file è una pipe con nome, non un file regolare.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>Il file è un dispositivo, non un file regolare.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>Il file non è un file regolare.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3454,6 +3466,18 @@ In attesa della password dell&apos;account «{account}»</translation>
     <message>
         <source>Gateway Timeout</source>
         <translation>Tempo del gateway scaduto</translation>
+    </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>Questo indirizzo non inizia con http:// o https://, e si possono scaricare solo indirizzi di questo tipo: %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>Questo indirizzo non inizia con https://, e qui si possono scaricare solo indirizzi di questo tipo: %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Autenticazione proxy richiesta</translation>
     </message>
 </context>
 <context>

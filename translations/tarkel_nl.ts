@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>Kan het instellingenbestand niet vervangen: %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>Het bestand is een named pipe, geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>Het bestand is een apparaat, geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>Het bestand is geen gewoon bestand.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3454,6 +3466,18 @@ Wacht op het wachtwoord van account ‘{account}’</translation>
     <message>
         <source>Gateway Timeout</source>
         <translation>Time-out van gateway</translation>
+    </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>Dit adres begint niet met http:// of https://, en alleen zulke adressen kunnen worden opgehaald: %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>Dit adres begint niet met https://, en hier kunnen alleen zulke adressen worden opgehaald: %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Proxy-authenticatie vereist</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>Nie można zastąpić pliku ustawień: %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>Plik jest potokiem nazwanym, a nie zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>Plik jest urządzeniem, a nie zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>Plik nie jest zwykłym plikiem.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3454,6 +3466,18 @@ Oczekiwanie na hasło do konta „{account}”</translation>
     <message>
         <source>Gateway Timeout</source>
         <translation>Przekroczono czas bramy</translation>
+    </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>Ten adres nie zaczyna się od http:// ani https://, a można pobierać tylko takie adresy: %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>Ten adres nie zaczyna się od https://, a tutaj można pobierać tylko takie adresy: %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Wymagane uwierzytelnienie serwera proxy</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>Não foi possível substituir o ficheiro de definições: %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>O ficheiro é um pipe com nome, não um ficheiro normal.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>O ficheiro é um dispositivo, não um ficheiro normal.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>O ficheiro não é um ficheiro normal.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3454,6 +3466,18 @@ Waiting for the password of the account &apos;{account}&apos;</source>
     <message>
         <source>Gateway Timeout</source>
         <translation>Tempo do gateway esgotado</translation>
+    </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>Este endereço não começa por http:// nem https://, e só podem ser obtidos endereços assim: %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>Este endereço não começa por https://, e aqui só podem ser obtidos endereços assim: %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Autenticação do proxy necessária</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>Не удалось заменить файл настроек: %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>Файл является именованным каналом, а не обычным файлом.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>Файл является устройством, а не обычным файлом.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>Файл не является обычным файлом.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3454,6 +3466,18 @@ Waiting for the password of the account &apos;{account}&apos;</source>
     <message>
         <source>Gateway Timeout</source>
         <translation>Истекло время ожидания шлюза</translation>
+    </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>Этот адрес не начинается с http:// или https://, а загружать можно только такие адреса: %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>Этот адрес не начинается с https://, а здесь можно загружать только такие адреса: %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Требуется аутентификация прокси</translation>
     </message>
 </context>
 <context>

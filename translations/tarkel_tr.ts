@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>Ayarlar dosyası değiştirilemedi: %1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>Dosya adlandırılmış bir kanal, normal bir dosya değil.</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>Dosya bir aygıt, normal bir dosya değil.</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>Dosya normal bir dosya değil.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3454,6 +3466,18 @@ Waiting for the password of the account &apos;{account}&apos;</source>
     <message>
         <source>Gateway Timeout</source>
         <translation>Ağ geçidi zaman aşımı</translation>
+    </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>Bu adres http:// veya https:// ile başlamıyor ve yalnızca bu tür adresler alınabilir: %1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>Bu adres https:// ile başlamıyor ve burada yalnızca bu tür adresler alınabilir: %1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Proxy kimlik doğrulaması gerekli</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,18 @@
         <source>Could not replace the settings file: %1</source>
         <translation>无法替换设置文件：%1</translation>
     </message>
+    <message>
+        <source>The file is a named pipe, not a regular file.</source>
+        <translation>该文件是命名管道，不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The file is a device, not a regular file.</source>
+        <translation>该文件是设备，不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file.</source>
+        <translation>该文件不是普通文件。</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3454,6 +3466,18 @@ Waiting for the password of the account &apos;{account}&apos;</source>
     <message>
         <source>Gateway Timeout</source>
         <translation>网关超时</translation>
+    </message>
+    <message>
+        <source>This address does not start with http:// or https://, and only such addresses can be fetched: %1</source>
+        <translation>此地址不是以 http:// 或 https:// 开头，只能获取这类地址：%1</translation>
+    </message>
+    <message>
+        <source>This address does not start with https://, and only such addresses can be fetched here: %1</source>
+        <translation>此地址不是以 https:// 开头，此处只能获取这类地址：%1</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>需要代理身份验证</translation>
     </message>
 </context>
 <context>

@@ -239,6 +239,11 @@ void AddPlaylistDialog::_handle_accept()
             r["name"] = text(name);
             r["value"] = text(*path);
         } else {
+            // Refused here, the form kept, rather than saved to fail at every load.
+            if (const std::optional<QString> why = playlist_address_refusal(url, home_dir_)) {
+                Prompts::current().warning(this, tr("Playlist"), net::shown_failure(*why));
+                return;
+            }
             r["mode"] = "url";
             r["name"] = text(name);
             r["value"] = text(url);

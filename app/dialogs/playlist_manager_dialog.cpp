@@ -445,12 +445,23 @@ void PlaylistManagerDialog::edit_playlist()
     layout->addRow(rows);
     auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     layout->addRow(box);
-    // An empty name or address keeps the form open with what was typed.
+    QString mode = settings::get_text(old_entry, "mode");
+    if (mode.isEmpty())
+        mode = QStringLiteral("url");
+    // An empty name or address, or an address that would never download,
+    // keeps the form open with what was typed.
     ok_checks(&form, box, [&] {
         if (trimmed(name_edit).isEmpty() || trimmed(url_edit).isEmpty()) {
             Prompts::current().warning(
                 &form, tr("Invalid Input"), tr("Name and URL cannot be empty."));
             return false;
+        }
+        if (mode == QLatin1String("url")) {
+            if (const std::optional<QString> why
+                = playlist_address_refusal(trimmed(url_edit), platform::get_user_home())) {
+                Prompts::current().warning(&form, tr("Invalid Input"), net::shown_failure(*why));
+                return false;
+            }
         }
         return !held_name(&form, store_.get_map("savedPlaylists"), trimmed(name_edit));
     });
@@ -463,9 +474,6 @@ void PlaylistManagerDialog::edit_playlist()
     result["epg_url"] = settings::to_std(trimmed(epg_edit));
     result["epg_auto"] = auto_check->isChecked();
     result["epg_offset"] = spin->value();
-    QString mode = settings::get_text(old_entry, "mode");
-    if (mode.isEmpty())
-        mode = QStringLiteral("url");
     // Read again: a loader's status change while the form was open stays.
     saved = store_.get_map("savedPlaylists");
     saved.erase(settings::to_std(old_name));

@@ -3,6 +3,7 @@
 #include "config_values.h"
 #include "failure_text.h"
 #include "fsutil.h"
+#include "http_client.h"
 #include "playlist_file.h"
 #include "playlist_policy.h"
 #include "playlist_status.h"
@@ -187,6 +188,13 @@ std::optional<QString> typed_playlist_path(const QString &text, const QString &h
     if (text.startsWith(QLatin1Char('/')) || QFileInfo(text).isFile())
         return text;
     return std::nullopt;
+}
+
+std::optional<QString> playlist_address_refusal(const QString &text, const QString &home)
+{
+    if (typed_playlist_path(text, home))
+        return std::nullopt;
+    return net::scheme_refusal(text);
 }
 
 QString playlist_copy_suffix(const QString &src_path)

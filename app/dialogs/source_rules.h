@@ -53,6 +53,10 @@ QString last_local_dir(const Json &config, const QString &home);
 // address: a "file:" URL, a path from "/" or "~" ("~" expanded against
 // `home`), or any text that names an existing file.
 std::optional<QString> typed_playlist_path(const QString &text, const QString &home);
+// Why an address typed for a playlist would never download (no scheme, or
+// one other than http and https: the client's own refusal, in English), or
+// none; a text that names a local path is no address.
+std::optional<QString> playlist_address_refusal(const QString &text, const QString &home);
 
 // --- imported playlist files ------------------------------------------------
 

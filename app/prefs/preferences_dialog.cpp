@@ -379,7 +379,12 @@ QWidget *PreferencesDialog::_build_network_page(const PrefsInitial &initial)
 
     auto *test_row = new QHBoxLayout;
     proxy_test_btn = new QPushButton(tr("Test Connection"));
-    proxy_test_result = new ElidingLabel;
+    // A proxy's refusal is shown whole: the label wraps rather than widen the
+    // dialog.
+    proxy_test_result = new QLabel;
+    proxy_test_result->setWordWrap(true);
+    // Its width is the row's, whatever the text: a long one takes lines.
+    proxy_test_result->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     proxy_test_result->setMinimumWidth(TEST_RESULT_MIN_WIDTH);
     test_row->addWidget(proxy_test_btn);
     test_row->addWidget(proxy_test_result, 1);
@@ -552,6 +557,10 @@ void PreferencesDialog::_show_test_outcome(const ProxyTestOutcome &outcome)
 {
     set_status_text(proxy_test_result, outcome.text, outcome.full);
     proxy_test_result->setStyleSheet(QString::fromLatin1(outcome.ok ? OK_STYLE : ERROR_STYLE));
+    // The scrolled page lays its rows out at their one-line height: the
+    // lines a long result wraps into take their room here.
+    proxy_test_result->setMinimumHeight(
+        proxy_test_result->heightForWidth(proxy_test_result->width()));
     if (!outcome.log.isEmpty())
         debug_print(outcome.log);
 }

@@ -228,7 +228,7 @@ ProxyTestOutcome proxy_test_failure(
         shown = tr("Connection timed out");
     else if (by_words && (refused || lower.contains(QLatin1String("refused"))))
         shown = tr("Connection refused");
-    else if (textrules::codepoint_count(words) > FAILURE_TEXT_MAX)
+    else if (by_words && textrules::codepoint_count(words) > FAILURE_TEXT_MAX)
         // The ellipsis the label itself draws when it shortens a text, right
         // after the last word kept.
         shown

@@ -95,7 +95,8 @@ ProxyTestOutcome proxy_test_reply(int status, const QString &origin);
 // A failure text: credentials replaced by "***@", then shortened for the
 // label, in the interface's language. `refused`: the client reported a
 // connection that could not be made, whatever its words. `by_words` false:
-// the text is shown itself, never replaced by a short form its words suggest.
+// the text is shown whole, never replaced by a short form its words suggest
+// nor shortened.
 ProxyTestOutcome proxy_test_failure(
     const QString &error, const QString &userinfo, bool refused = false, bool by_words = true);
 

@@ -60,20 +60,26 @@ void ConfigController::show_recovery()
             + QLatin1Char('\n') + rec->kept_path
         : QCoreApplication::translate("MainWindow", "The damaged files are kept as:")
             + QLatin1Char('\n') + rec->kept_path + QLatin1Char('\n') + rec->kept_backup_path;
+    // Why the file could not be read, so that the user can mend what put it
+    // in that state.
+    const QString reason = read_failure_text(rec->reason, store_->config_path());
+    const QString why = reason.isEmpty() ? QString()
+                                         : QCoreApplication::translate("MainWindow", "Reason:")
+            + QLatin1Char(' ') + reason + QStringLiteral("\n\n");
     if (rec->restored_from_backup)
         Prompts::current().warning(window_,
             QCoreApplication::translate("MainWindow", "Settings Restored"),
             QCoreApplication::translate("MainWindow",
                 "The settings file could not be read, so the settings were "
                 "restored from the backup.")
-                + QStringLiteral("\n\n") + where);
+                + QStringLiteral("\n\n") + why + where);
     else
         Prompts::current().warning(window_,
             QCoreApplication::translate("MainWindow", "Settings Reset"),
             QCoreApplication::translate("MainWindow",
                 "The settings file could not be read and no usable backup "
                 "was found, so the player starts with default settings.")
-                + QStringLiteral("\n\n") + where);
+                + QStringLiteral("\n\n") + why + where);
 }
 
 void ConfigController::show_save_failed(const QString &path, const QString &error)

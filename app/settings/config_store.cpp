@@ -4,6 +4,7 @@
 #include "config_names.h"
 #include "config_secrets.h"
 #include "config_stream_urls.h"
+#include "config_transfer.h"
 #include "config_values.h"
 #include "debug.h"
 #include "failure_text.h"
@@ -388,6 +389,36 @@ QByteArray settings_digest(const QByteArray &bytes)
     return digest_of(bytes);
 }
 
+QString read_failure_text(const ReadFailure &failure, const QString &path)
+{
+    using K = ReadFailure::Kind;
+    switch (failure.kind) {
+    case K::NamedPipe:
+        return QCoreApplication::translate(
+            "ConfigStore", "The file is a named pipe, not a regular file.");
+    case K::Device:
+        return QCoreApplication::translate(
+            "ConfigStore", "The file is a device, not a regular file.");
+    case K::NotRegular:
+        return QCoreApplication::translate("ConfigStore", "The file is not a regular file.");
+    case K::TooLarge:
+        return QCoreApplication::translate("ConfigTransfer", "The file is larger than %1 MiB.")
+            .arg(failure.max_bytes / (1024 * 1024));
+    case K::System:
+        return net::shown_failure(file_error_text(failure.error, path));
+    case K::Json:
+        if (failure.json)
+            return json_error_text(*failure.json, failure.blank);
+        break;
+    case K::NotObject:
+        return QCoreApplication::translate(
+            "ConfigTransfer", "Config file must contain a JSON object.");
+    case K::None:
+        break;
+    }
+    return {};
+}
+
 QString shown_save_failure(const QString &failure)
 {
     for (const char *step : FAILED_STEPS) {
@@ -429,12 +460,21 @@ FileRead read_config_bytes(const QString &path, qint64 max_bytes)
         return r;
     case Outcome::NotRegular:
         r.error = QStringLiteral("'%1' is not a regular file").arg(path);
+        r.failure.kind = read.not_regular == platform::CappedFileRead::Kind::Device
+            ? ReadFailure::Kind::Device
+            : read.not_regular == platform::CappedFileRead::Kind::NamedPipe
+            ? ReadFailure::Kind::NamedPipe
+            : ReadFailure::Kind::NotRegular;
         break;
     case Outcome::TooLarge:
         r.error = QStringLiteral("'%1' is larger than %2 bytes").arg(path).arg(max_bytes);
+        r.failure.kind = ReadFailure::Kind::TooLarge;
+        r.failure.max_bytes = max_bytes;
         break;
     case Outcome::Failed:
         r.error = file_error_text(read.error, path);
+        r.failure.kind = ReadFailure::Kind::System;
+        r.failure.error = read.error;
         break;
     }
     r.state = FileState::Unreadable;
@@ -455,10 +495,17 @@ FileRead read_config_file(const QString &path, const QByteArray &known_digest, q
         Json doc = parse_json(r.bytes);
         if (!doc.is_object()) {
             r.state = FileState::NotObject;
+            r.failure.kind = ReadFailure::Kind::NotObject;
             return r;
         }
         r.doc = std::move(doc);
         r.state = FileState::Ok;
+    } catch (const JsonError &e) {
+        r.state = FileState::Unreadable;
+        r.error = QString::fromUtf8(e.what());
+        r.failure.kind = ReadFailure::Kind::Json;
+        r.failure.json = e;
+        r.failure.blank = is_blank_json(r.bytes);
     } catch (const std::exception &e) {
         r.state = FileState::Unreadable;
         r.error = QString::fromUtf8(e.what());
@@ -720,6 +767,7 @@ Json ConfigStore::recover_damaged_file(SecretsInClear *in_clear)
                 lock->unlock();
             return load_config(nullptr, in_clear);
         }
+        rec.reason = now.failure;
         FileRead bak = read_config_file(backup_path(), {}, options_.max_file_bytes);
         rec.kept_path = set_aside(config_path_);
         if (bak.state == FileState::Ok) {

@@ -79,11 +79,25 @@ enum class FileState {
     Unreadable, // cannot be read, is not UTF-8 or not JSON
 };
 
+// Why a settings file could not be used, kept in parts: it is told in the
+// interface's language (read_failure_text), which is put in force only
+// after the settings are read.
+struct ReadFailure
+{
+    enum class Kind { None, NamedPipe, Device, NotRegular, TooLarge, System, Json, NotObject };
+    Kind kind = Kind::None;
+    int error = 0; // errno of System
+    qint64 max_bytes = 0; // the cap a TooLarge file is over
+    std::optional<JsonError> json; // of Json
+    bool blank = false; // of Json: the file holds nothing but white space
+};
+
 struct FileRead
 {
     Json doc = Json::object(); // empty unless state is Ok
     FileState state = FileState::Missing;
     QString error;
+    ReadFailure failure; // of Unreadable and NotObject
     QByteArray bytes; // the file as read
     QDateTime modified; // the file's modification time
     // Its bytes had the digest asked about: Ok, and not parsed (doc empty).
@@ -104,6 +118,8 @@ FileRead read_config_file(const QString &path, const QByteArray &known_digest = 
     qint64 max_bytes = SETTINGS_MAX_BYTES);
 // The digest that tells one content of the settings file from another.
 QByteArray settings_digest(const QByteArray &bytes);
+// Why the file at `path` could not be used, in the interface's language.
+QString read_failure_text(const ReadFailure &failure, const QString &path);
 // A save's failure as the user reads it: the step that failed and the
 // system's reason in the interface's language.
 QString shown_save_failure(const QString &failure);
@@ -166,6 +182,7 @@ public:
         bool restored_from_backup = false; // else the document starts empty
         QString kept_path; // where the damaged settings file now is
         QString kept_backup_path; // the backup, when it was unusable too ("" otherwise)
+        ReadFailure reason; // what was wrong with the settings file
     };
 
     explicit ConfigStore(Options options, QObject *parent = nullptr);

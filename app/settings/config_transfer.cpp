@@ -51,13 +51,18 @@ QString file_error(const QString &reason, const QString &path)
     return textrules::labelled(reason, textrules::quote_name(path, locale), locale);
 }
 
-// What keeps `bytes` from being read as JSON, and where, in words: the
-// parser's own message is English and names its internals.
-QString json_error_text(const QByteArray &bytes, const JsonError &e)
+} // namespace
+
+bool is_blank_json(const QByteArray &bytes)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    return std::all_of(bytes.begin(), bytes.end(), blank);
+}
+
+QString json_error_text(const JsonError &e, bool blank)
 {
     using K = JsonError::Kind;
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    if (e.kind == K::Syntax && std::all_of(bytes.begin(), bytes.end(), blank))
+    if (e.kind == K::Syntax && blank)
         return QCoreApplication::translate("ConfigTransfer", "The file is empty.");
     switch (e.kind) {
     case K::NotText:
@@ -88,8 +93,6 @@ QString json_error_text(const QByteArray &bytes, const JsonError &e)
         .arg(e.column);
 }
 
-} // namespace
-
 Json read_import_file(const QString &path, qint64 max_bytes)
 {
     using Outcome = platform::CappedFileRead::Outcome;
@@ -115,7 +118,7 @@ Json read_import_file(const QString &path, qint64 max_bytes)
     try {
         doc = parse_json(read.bytes);
     } catch (const JsonError &e) {
-        throw TransferError(json_error_text(read.bytes, e));
+        throw TransferError(json_error_text(e, is_blank_json(read.bytes)));
     }
     read.bytes = QByteArray(); // not held beside the document from here on
     if (!doc.is_object())

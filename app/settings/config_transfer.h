@@ -42,6 +42,12 @@ public:
 // names the first such key).
 Json read_import_file(const QString &path, qint64 max_bytes = SETTINGS_MAX_BYTES);
 
+// What keeps a text from being read as JSON, and where, in the interface's
+// language: the parser's own message is English and names its internals.
+// `blank`: the text holds nothing but white space (is_blank_json).
+QString json_error_text(const JsonError &e, bool blank);
+bool is_blank_json(const QByteArray &bytes);
+
 // Makes `doc` the whole settings document: its names are cut and its values
 // capped as a file's are when read (cap_stored_document), empty passwords are filled from
 // the credential store, every pending change is dropped, and the document is

@@ -19,7 +19,8 @@ namespace {
 // (translated when it is one of the common ones), 'x' the guide reader's
 // words, whose commonest phrases are translated, 'f' a failure text of its
 // own, shown as shown_failure shows it, 'r' a server's reason phrase
-// (translated when it is a standard one), 'u' an address.
+// (translated when it is a standard one), 's' a status code and the reason
+// phrase after it, taken as 'r' is, 'u' an address.
 struct FailureForm
 {
     const char *text; // the English form, as the failure is written
@@ -35,7 +36,7 @@ struct FailureForm
 const FailureForm FORMS[] = {
     { QT_TRANSLATE_NOOP("net", "%1 Client Error: %2 for url: %3"), "nru" },
     { QT_TRANSLATE_NOOP("net", "%1 Server Error: %2 for url: %3"), "nru" },
-    { QT_TRANSLATE_NOOP("net", "The proxy refused the tunnel: %1 for url: %2"), "ku" },
+    { QT_TRANSLATE_NOOP("net", "The proxy refused the tunnel: %1 for url: %2"), "su" },
     { QT_TRANSLATE_NOOP("net", "Connection to %1 timed out. (connect timeout=%2) for url: %3"),
         "kku" },
     { QT_TRANSLATE_NOOP("net", "Read timed out. (read timeout=%1) for url: %2"), "ku" },
@@ -59,6 +60,14 @@ const FailureForm FORMS[] = {
     { QT_TRANSLATE_NOOP("net", "Out of memory while receiving the response for url: %1"), "u" },
     { QT_TRANSLATE_NOOP("net", "The server's response headers are too large for url: %1"), "u" },
     { QT_TRANSLATE_NOOP("net", "The request is too large to be sent for url: %1"), "u" },
+    { QT_TRANSLATE_NOOP("net",
+          "This address does not start with http:// or https://, and only such addresses can "
+          "be fetched: %1"),
+        "u" },
+    { QT_TRANSLATE_NOOP("net",
+          "This address does not start with https://, and only such addresses can be fetched "
+          "here: %1"),
+        "u" },
     { QT_TRANSLATE_NOOP("net", "Only http and https addresses can be fetched, not '%1': %2"),
         "ku" },
     { QT_TRANSLATE_NOOP("net", "Only https addresses can be fetched here, not '%1': %2"), "ku" },
@@ -159,6 +168,7 @@ const char *const HTTP_REASONS[] = {
     QT_TRANSLATE_NOOP("net", "Forbidden"),
     QT_TRANSLATE_NOOP("net", "Not Found"),
     QT_TRANSLATE_NOOP("net", "Method Not Allowed"),
+    QT_TRANSLATE_NOOP("net", "Proxy Authentication Required"),
     QT_TRANSLATE_NOOP("net", "Request Timeout"),
     QT_TRANSLATE_NOOP("net", "Gone"),
     QT_TRANSLATE_NOOP("net", "Too Many Requests"),
@@ -284,6 +294,13 @@ QString shown_value(char role, const QString &value)
         return translated_reason(value);
     case 'r':
         return translated_whole(value, HTTP_REASONS);
+    case 's': {
+        static const QRegularExpression status(QStringLiteral("^(\\d+) (.+)$"));
+        const QRegularExpressionMatch m = status.match(value);
+        return m.hasMatch()
+            ? m.captured(1) + QLatin1Char(' ') + translated_whole(m.captured(2), HTTP_REASONS)
+            : value;
+    }
     case 'n':
         return grouped(value);
     default:

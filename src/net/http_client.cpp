@@ -417,17 +417,9 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
 {
     global_init();
     const QString url = url_with_params(req.url, req.params);
+    if (const std::optional<QString> refused = scheme_refusal(url, req.https_only))
+        throw HttpError(HttpErrorKind::Scheme, *refused);
     const QString scheme = QUrl(url).scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        throw HttpError(HttpErrorKind::Scheme,
-            QStringLiteral("Only http and https addresses can be fetched, not '%1': %2")
-                .arg(scheme, platform::redact(url)));
-    }
-    if (req.https_only && scheme != QLatin1String("https")) {
-        throw HttpError(HttpErrorKind::Scheme,
-            QStringLiteral("Only https addresses can be fetched here, not '%1': %2")
-                .arg(scheme, platform::redact(url)));
-    }
 
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
@@ -630,13 +622,17 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
     curl_easy_getinfo(e, CURLINFO_HTTP_CONNECTCODE, &proxy_status);
     if (proxy_status >= 300 && proxy_status <= 599) {
         // libcurl words a CONNECT answered with an error as a broken
-        // connection; the user has to know it was the proxy that said no.
-        const QByteArray reason = reason_phrase(int(proxy_status));
+        // connection; the user has to know it was the proxy that said no,
+        // in its own words when it gave some.
+        const QByteArray reason
+            = t.response.status == int(proxy_status) && !t.response.reason.isEmpty()
+            ? t.response.reason
+            : reason_phrase(int(proxy_status));
         throw HttpError(HttpErrorKind::ProxyRefused,
             QStringLiteral("The proxy refused the tunnel: %1 for url: %2")
                 .arg(reason.isEmpty() ? QString::number(proxy_status)
                                       : QString::number(proxy_status) + QLatin1Char(' ')
-                            + QString::fromLatin1(reason),
+                            + QString::fromUtf8(reason),
                     platform::redact(answered)),
             int(proxy_status));
     }
@@ -787,6 +783,29 @@ QString url_with_params(const QString &url, const QueryParams &params)
     else if (!base.endsWith(QLatin1Char('?')) && !base.endsWith(QLatin1Char('&')))
         base += QLatin1Char('&');
     return base + QString::fromLatin1(query) + fragment;
+}
+
+std::optional<QString> scheme_refusal(const QString &url, bool https_only)
+{
+    const QString scheme = QUrl(url).scheme().toLower();
+    const bool fetched = https_only
+        ? scheme == QLatin1String("https")
+        : scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    if (fetched)
+        return std::nullopt;
+    // "not ''" would tell nothing: an address typed without its scheme says so.
+    if (scheme.isEmpty())
+        return https_only
+            ? QStringLiteral("This address does not start with https://, and only such "
+                             "addresses can be fetched here: %1")
+                  .arg(platform::redact(url))
+            : QStringLiteral("This address does not start with http:// or https://, and only "
+                             "such addresses can be fetched: %1")
+                  .arg(platform::redact(url));
+    return https_only ? QStringLiteral("Only https addresses can be fetched here, not '%1': %2")
+                            .arg(scheme, platform::redact(url))
+                      : QStringLiteral("Only http and https addresses can be fetched, not '%1': %2")
+                            .arg(scheme, platform::redact(url));
 }
 
 QByteArray reason_phrase(int status)

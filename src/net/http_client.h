@@ -160,6 +160,10 @@ HttpResponse http_stream(
 QString url_with_params(const QString &url, const QueryParams &params);
 QByteArray form_encode(const QString &text);
 
+// Why the client refuses to fetch `url` for its scheme (a failure text, its
+// address redacted), or none: only http and https, or https alone.
+std::optional<QString> scheme_refusal(const QString &url, bool https_only = false);
+
 // The standard reason phrase of a status code ("Not Found"), or "".
 QByteArray reason_phrase(int status);
 

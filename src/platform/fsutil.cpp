@@ -268,6 +268,15 @@ std::optional<Outcome> refusal_of(const struct stat &st, qint64 max_bytes)
         return Outcome::TooLarge;
     return std::nullopt;
 }
+
+CappedFileRead::Kind kind_of(const struct stat &st)
+{
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        return CappedFileRead::Kind::Device;
+    if (S_ISFIFO(st.st_mode))
+        return CappedFileRead::Kind::NamedPipe;
+    return CappedFileRead::Kind::Other;
+}
 #endif
 
 } // namespace
@@ -289,8 +298,10 @@ CappedFileRead read_capped_file(const QString &path, qint64 max_bytes)
     if (::stat(name.constData(), &st) != 0)
         return errno == ENOENT || errno == ENOTDIR ? failed(Outcome::Missing)
                                                    : failed(Outcome::Failed, errno);
-    if (const std::optional<Outcome> refused = refusal_of(st, max_bytes))
+    if (const std::optional<Outcome> refused = refusal_of(st, max_bytes)) {
+        r.not_regular = kind_of(st);
         return failed(*refused);
+    }
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return failed(errno == ENOENT ? Outcome::Missing : Outcome::Failed, errno);
@@ -301,8 +312,10 @@ CappedFileRead read_capped_file(const QString &path, qint64 max_bytes)
     } closer { fd };
     if (::fstat(fd, &st) != 0)
         return failed(Outcome::Failed, errno);
-    if (const std::optional<Outcome> refused = refusal_of(st, max_bytes))
+    if (const std::optional<Outcome> refused = refusal_of(st, max_bytes)) {
+        r.not_regular = kind_of(st);
         return failed(*refused);
+    }
     r.modified = QDateTime::fromMSecsSinceEpoch(
         qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
     // Room for the size found and one byte more, to see the end without a

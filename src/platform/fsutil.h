@@ -87,7 +87,10 @@ struct CappedFileRead
         TooLarge, // more bytes than the cap
         Failed, // the system refused to open or read it
     };
+    // What a NotRegular file is, where the user is told.
+    enum class Kind { Other, Device, NamedPipe };
     Outcome outcome = Outcome::Missing;
+    Kind not_regular = Kind::Other;
     QByteArray bytes; // the whole file when Ok
     int error = 0; // errno of Failed
     QDateTime modified; // the file's modification time when Ok

@@ -381,19 +381,36 @@ void TestMainWindow::damaged_settings_file_data()
     QTest::addColumn<QByteArray>("backup"); // empty: none
     QTest::addColumn<bool>("restored");
     QTest::addColumn<QString>("kind"); // not a file of `content` (put_unreadable_file)
+    QTest::addColumn<QString>("reason"); // what the box says of the settings file
     const QByteArray good = R"({"volume": 30, "theme": "dark", "favorites": [{"name": "A"}]})";
-    QTest::newRow("truncated") << QByteArray(R"({"volume": 30, "the)") << good << true << QString();
+    QTest::newRow("truncated") << QByteArray("{\n  \"volume\": 30, \"the") << good << true
+                               << QString() << "The file is not valid JSON at line 2, column 21.";
     QTest::newRow("invalid UTF-8")
-        << QByteArray("{\"theme\": \"\xc3\"}") << good << true << QString();
-    QTest::newRow("an array") << QByteArray("[]") << good << true << QString();
-    QTest::newRow("empty") << QByteArray() << good << true << QString();
-    QTest::newRow("100000 nested [") << QByteArray(100000, '[') << good << true << QString();
-    QTest::newRow("backup damaged too")
-        << QByteArray("{") << QByteArray("[1") << false << QString();
-    QTest::newRow("no backup") << QByteArray("\"text\"") << QByteArray() << false << QString();
+        << QByteArray("{\"theme\": \"\xc3\"}") << good << true << QString()
+        << "The file is not text: it holds binary data at line 1, column 12.";
+    QTest::newRow("an array") << QByteArray("[]") << good << true << QString()
+                              << "Config file must contain a JSON object.";
+    QTest::newRow("empty") << QByteArray() << good << true << QString() << "The file is empty.";
+    QTest::newRow("100000 nested [")
+        << QByteArray(100000, '[') << good << true << QString()
+        << "The file is nested deeper than 512 levels at line 1, column 513.";
+    QTest::newRow("backup damaged too") << QByteArray("{") << QByteArray("[1") << false << QString()
+                                        << "The file is not valid JSON at line 1, column 2.";
+    QTest::newRow("no backup") << QByteArray("\"text\"") << QByteArray() << false << QString()
+                               << "Config file must contain a JSON object.";
     // Never opened or read: the window comes at once.
-    for (const char *kind : { "named pipe", "link to a device", "over the size cap" })
-        QTest::newRow(kind) << QByteArray() << good << true << QString(kind);
+    const struct
+    {
+        const char *kind;
+        const char *reason;
+    } unreadable[] = {
+        { "named pipe", "The file is a named pipe, not a regular file." },
+        { "link to a device", "The file is a device, not a regular file." },
+        { "over the size cap", "The file is larger than 256 MiB." },
+    };
+    for (const auto &u : unreadable)
+        QTest::newRow(u.kind) << QByteArray() << good << true << QString(u.kind)
+                              << QString(u.reason);
 }
 
 void TestMainWindow::damaged_settings_file()
@@ -402,6 +419,7 @@ void TestMainWindow::damaged_settings_file()
     QFETCH(QByteArray, backup);
     QFETCH(bool, restored);
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     WarningRecorder prompts;
     QVERIFY(home_->write_settings(content));
     if (!kind.isEmpty())
@@ -424,6 +442,9 @@ void TestMainWindow::damaged_settings_file()
         qPrintable(prompts.seen[0]));
     const QString kept = w._config_store->recovery()->kept_path;
     QVERIFY(prompts.seen[0].contains(kept));
+    // With why it could not be read, for the user to mend what did it.
+    QVERIFY2(
+        prompts.seen[0].contains("\n\nReason: " + reason + "\n\n"), qPrintable(prompts.seen[0]));
     const QFileInfo kept_info(kept);
     if (kind == "named pipe" || kind == "link to a device") {
         QVERIFY(kind == "named pipe" ? !kept_info.isSymLink() && !kept_info.isFile()

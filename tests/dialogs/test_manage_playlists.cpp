@@ -30,6 +30,7 @@
 #include "source_dialogs.h"
 #include "sources_controller.h"
 #include "temp_home.h"
+#include "translations.h"
 #include "when_modal.h"
 #include "xtream_controller.h"
 
@@ -367,7 +368,8 @@ private slots:
     void path_typed_as_an_address_imports_the_file()
     {
         // A path in the address field is the file it names, in any of the
-        // forms a user types; a path that names no file is said plainly.
+        // forms a user types; a path that names no file is said plainly, and
+        // an address without its scheme is refused before anything is saved.
         QTemporaryDir src_dir;
         const QString src = src_dir.filePath("typed.m3u");
         {
@@ -390,6 +392,12 @@ private slots:
             { "~/home.m3u", {} },
             { missing, "warning|Playlist|There is no playlist file at:\n" + missing },
             { pipe, "warning|Playlist|" + pipe + " is a named pipe, not a playlist file" },
+            { "exemple.com/liste.m3u",
+                "warning|Playlist|This address does not start with http:// or https://, and only "
+                "such addresses can be fetched: exemple.com/liste.m3u" },
+            { "v.m3u",
+                "warning|Playlist|This address does not start with http:// or https://, and only "
+                "such addresses can be fetched: v.m3u" },
         };
         MainWindow w;
         w.show();
@@ -403,6 +411,7 @@ private slots:
                 prompts_.boxes.clear();
                 w._channel_list->playlist().channels.clear();
                 bool stayed_open = false;
+                QString kept;
                 when_modal("Add Playlist", [&](QDialog *add) {
                     auto *a = qobject_cast<AddPlaylistDialog *>(add);
                     a->playlist_name_input->setFocus();
@@ -410,12 +419,14 @@ private slots:
                     QTest::keyClicks(a->playlist_url_input, cases[i].typed);
                     click_ok(a);
                     stayed_open = a->isVisible();
+                    kept = a->playlist_name_input->text() + '|' + a->playlist_url_input->text();
                 });
                 QTest::mouseClick(d->add_button, Qt::LeftButton);
                 const QString label = cases[i].typed;
                 if (!cases[i].box.isEmpty()) {
                     QCOMPARE(prompts_.boxes, QStringList { cases[i].box });
                     QVERIFY2(stayed_open, qPrintable(label));
+                    QCOMPARE(kept, name + '|' + cases[i].typed);
                     QVERIFY(!saved(w).contains(name.toStdString()));
                     continue;
                 }
@@ -430,6 +441,26 @@ private slots:
         });
         open_by_keys(w);
         QVERIFY(seen);
+    }
+
+    // Saved before such addresses were refused: at start the failure is
+    // told in the user's language and names the address.
+    void saved_address_without_scheme_at_start()
+    {
+        write_settings(Json { { "startupAction", "lastPlaylist" },
+            { "lastPlaylistURL", "exemple.com/liste.m3u" },
+            { "savedPlaylists",
+                { { "Liste", { { "mode", "url" }, { "value", "exemple.com/liste.m3u" } } } } } });
+        QVERIFY(translations::load_translation(qApp, "de"));
+        auto english = qScopeGuard([] { translations::load_translation(qApp, "en"); });
+        MainWindow w;
+        w.show();
+        w._sources->run_startup_action();
+        QTRY_COMPARE(prompts_.boxes,
+            QStringList { QString::fromUtf8(
+                "warning|Fehler|Playlist konnte nicht heruntergeladen werden:\n"
+                "Diese Adresse beginnt nicht mit http:// oder https://, und nur solche "
+                "Adressen können abgerufen werden: exemple.com/liste.m3u") });
     }
 
     void add_by_file_from_the_file_menu()
@@ -620,7 +651,19 @@ private slots:
                 QVERIFY(form->isVisible());
                 QCOMPARE(prompts_.boxes,
                     QStringList({ "warning|Invalid Input|Name and URL cannot be empty." }));
+                // An address without its scheme would never download.
+                prompts_.boxes.clear();
                 name->setText("B");
+                auto *url = child<QLineEdit>(form, "url_edit");
+                url->setText(" exemple.com/liste.m3u ");
+                click_ok(form);
+                QVERIFY(form->isVisible());
+                QCOMPARE(prompts_.boxes,
+                    QStringList({ "warning|Invalid Input|This address does not start with http:// "
+                                  "or https://, and only such addresses can be fetched: "
+                                  "exemple.com/liste.m3u" }));
+                QCOMPARE(saved(w)["A"]["value"], server_->url("/list.m3u").toStdString());
+                url->setText(server_->url("/list.m3u"));
                 click_ok(form);
             });
             QTest::mouseClick(d->edit_button, Qt::LeftButton);

@@ -4,6 +4,7 @@
 // the catalogue says. Each row calls real code of one such place with German loaded.
 #include "app_constants.h"
 #include "channel_search.h"
+#include "config_store.h"
 #include "detail_content.h"
 #include "failure_text.h"
 #include "guide_display.h"
@@ -204,16 +205,44 @@ void TestCatalogueLookup::texts_reach_the_user_translated()
         { "net: text that is no failure of the client",
             [] { return net::shown_failure(QStringLiteral("disk full")); },
             QStringLiteral("disk full") },
-        { "prefs: the proxy refused the tunnel",
+        { "prefs: the proxy refused the tunnel, in a standard phrase and its own",
             [] {
-                return prefs::proxy_test_failure(
-                    QStringLiteral(
-                        "The proxy refused the tunnel: 403 Forbidden for url: https://h/ip"),
-                    {}, false, false)
-                    .full;
+                const auto shown = [](const char *phrase) {
+                    return prefs::proxy_test_failure(
+                        QStringLiteral("The proxy refused the tunnel: %1 for url: https://h/ip")
+                            .arg(QLatin1String(phrase)),
+                        {}, false, false)
+                        .text;
+                };
+                return shown("403 Forbidden") + '|' + shown("407 Proxy Authentication Required")
+                    + '|' + shown("403 Blocked By Policy");
             },
-            QStringLiteral("Fehler: Der Proxy hat den Tunnel abgelehnt: 403 Forbidden für URL: "
-                           "https://h/ip") },
+            QStringLiteral("Fehler: Der Proxy hat den Tunnel abgelehnt: 403 Verboten für URL: "
+                           "https://h/ip|"
+                           "Fehler: Der Proxy hat den Tunnel abgelehnt: 407 "
+                           "Proxy-Authentifizierung erforderlich für URL: https://h/ip|"
+                           "Fehler: Der Proxy hat den Tunnel abgelehnt: 403 Blocked By Policy "
+                           "für URL: https://h/ip") },
+        { "settings: why the settings file could not be read",
+            [] {
+                using K = settings::ReadFailure::Kind;
+                settings::ReadFailure json;
+                json.kind = K::Json;
+                json.json = settings::JsonError(settings::JsonError::Kind::Syntax, "x", 3, 7);
+                QStringList reasons;
+                for (const settings::ReadFailure &f :
+                    { json, settings::ReadFailure { K::NamedPipe },
+                        settings::ReadFailure { K::Device },
+                        settings::ReadFailure { K::System, EACCES },
+                        settings::ReadFailure { K::TooLarge, 0, 256LL * 1024 * 1024 } })
+                    reasons << settings::read_failure_text(f, QStringLiteral("/c/config.json"));
+                return reasons.join('|');
+            },
+            QStringLiteral("Die Datei ist in Zeile 3, Spalte 7 kein gültiges JSON.|"
+                           "Die Datei ist eine benannte Pipe, keine reguläre Datei.|"
+                           "Die Datei ist ein Gerät, keine reguläre Datei.|"
+                           "Zugriff verweigert (/c/config.json)|"
+                           "Die Datei ist größer als 256 MiB.") },
         { "help: shortcut keys named as the menus name them",
             [] {
                 QTextDocument doc;
@@ -248,8 +277,7 @@ void TestCatalogueLookup::texts_reach_the_user_translated()
         // Shortened by the program as the label shortens: one ellipsis sign.
         { "prefs: a long proxy failure",
             [] {
-                return prefs::proxy_test_failure(QString(60, QLatin1Char('e')), {}, false, false)
-                    .text.right(2);
+                return prefs::proxy_test_failure(QString(60, QLatin1Char('e')), {}).text.right(2);
             },
             QStringLiteral("e\u2026") },
         { "xtream: answer without data",

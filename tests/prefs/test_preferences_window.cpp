@@ -694,12 +694,14 @@ void TestPreferencesWindow::proxy_test_tunnels_to_an_https_echo()
         QCOMPARE(d->proxy_test_result->styleSheet(),
             QString::fromLatin1(PreferencesDialog::ERROR_STYLE));
         QVERIFY(!d->proxy_test_result->text().contains("wr0ng"));
-        // The line may be shortened; its tooltip holds the whole reason.
-        const QString shown = d->proxy_test_result->text();
-        const QString tip = d->proxy_test_result->toolTip();
-        QVERIFY2(tip.startsWith(shown.endsWith(QChar(0x2026)) ? shown.chopped(1) : shown)
-                && !tip.endsWith(QChar(0x2026)) && !tip.contains("wr0ng") && !tip.contains("p@ss"),
-            qPrintable(shown + " | " + tip));
+        // The proxy's refusal is shown whole, in the lines it wraps into.
+        QLabel *label = d->proxy_test_result;
+        QCOMPARE(label->text(),
+            "Error: The proxy refused the tunnel: 407 Proxy Authentication Required for url: "
+                + echo.url("/ip"));
+        QCOMPARE(label->toolTip(), label->text());
+        QVERIFY(label->wordWrap());
+        QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
         click(d, QDialogButtonBox::Cancel);
     });
     const QByteArray log = printed.take();

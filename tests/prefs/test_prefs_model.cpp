@@ -290,8 +290,14 @@ void TestPrefsModel::proxy_test_tunnels_https()
     QVERIFY(!out.ok);
     QCOMPARE(proxy.requests().last().status, 403);
     QVERIFY2(
-        out.full.startsWith("Error: The proxy refused the tunnel: 403 Forbidden for url: https://"),
-        qPrintable(out.full));
+        out.text.startsWith("Error: The proxy refused the tunnel: 403 Forbidden for url: https://"),
+        qPrintable(out.text));
+    // A phrase of the proxy's own is told as it came.
+    proxy.refuse_tunnels(403, "Blocked By Policy");
+    out = prefs::run_proxy_test(request);
+    QVERIFY2(out.text.startsWith(
+                 "Error: The proxy refused the tunnel: 403 Blocked By Policy for url: https://"),
+        qPrintable(out.text));
 }
 
 void TestPrefsModel::serialized_sizes()

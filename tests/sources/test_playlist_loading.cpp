@@ -398,7 +398,9 @@ private slots:
         win.box.clear();
         loader.load_playlist_from_url("example.com/list.m3u");
         wait_idle(loader);
-        QVERIFY2(win.box.contains("Only http and https"), qPrintable(win.box));
+        QCOMPARE(win.box,
+            "Error|Failed to download playlist:\nThis address does not start with http:// or "
+            "https://, and only such addresses can be fetched: example.com/list.m3u");
 
         // A file on disk that cannot be read was no download; the ": " of its
         // folder stays in the path.

@@ -106,6 +106,13 @@ void ConnectProxy::require_credentials(const QByteArray &user_colon_password)
     credentials_ = user_colon_password;
 }
 
+void ConnectProxy::refuse_tunnels(int status, const QByteArray &phrase)
+{
+    std::lock_guard lock(mutex_);
+    refusal_phrase_ = phrase;
+    refusal_ = status;
+}
+
 QList<ConnectProxy::Request> ConnectProxy::requests() const
 {
     std::lock_guard lock(mutex_);
@@ -180,6 +187,11 @@ void ConnectProxy::serve(int fd)
         std::lock_guard lock(mutex_);
         wanted = credentials_;
     }
+    QByteArray own_phrase;
+    {
+        std::lock_guard lock(mutex_);
+        own_phrase = refusal_phrase_;
+    }
     int origin = -1;
     if (parts.size() != 3 || parts[0] != "CONNECT")
         request.status = 405;
@@ -199,11 +211,13 @@ void ConnectProxy::serve(int fd)
             open_fds_.push_back(origin);
     }
     if (request.status != 200) {
-        QByteArray answer = "HTTP/1.1 " + QByteArray::number(request.status) + ' '
-            + (request.status == 405        ? "Method Not Allowed"
-                    : request.status == 407 ? "Proxy Authentication Required"
-                    : request.status == 403 ? "Forbidden"
-                                            : "Bad Gateway")
+        QByteArray phrase = request.status == 405 ? "Method Not Allowed"
+            : request.status == 407               ? "Proxy Authentication Required"
+            : request.status == 403               ? "Forbidden"
+                                                  : "Bad Gateway";
+        if (request.status == refusal_ && !own_phrase.isEmpty())
+            phrase = own_phrase;
+        QByteArray answer = "HTTP/1.1 " + QByteArray::number(request.status) + ' ' + phrase
             + "\r\nContent-Length: 0\r\nConnection: close\r\n";
         if (request.status == 407)
             answer += "Proxy-Authenticate: Basic realm=\"loopback\"\r\n";

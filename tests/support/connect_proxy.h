@@ -48,8 +48,9 @@ public:
     // Proxy-Authorization, else it is answered 407; empty: none asked.
     void require_credentials(const QByteArray &user_colon_password);
     // Every CONNECT answered with this status (403: a proxy whose rules
-    // forbid the target); 0: tunnels are opened.
-    void refuse_tunnels(int status) { refusal_ = status; }
+    // forbid the target), with `phrase` for its standard reason phrase when
+    // given; 0: tunnels are opened.
+    void refuse_tunnels(int status, const QByteArray &phrase = {});
 
     // Every request so far, oldest first.
     QList<Request> requests() const;
@@ -70,6 +71,7 @@ private:
     std::atomic<bool> stopping_ { false };
     std::atomic<qint64> tunnelled_ { 0 };
     std::atomic<int> refusal_ { 0 };
+    QByteArray refusal_phrase_; // under mutex_
 
     mutable std::mutex mutex_;
     QByteArray credentials_;

@@ -674,22 +674,29 @@ private slots:
                 }
             });
 
-        // A test result longer than the row ends in "…" inside the dialog and
-        // keeps its whole text in the tooltip.
+        // A test result longer than the row wraps inside the dialog: a short
+        // form ends in "…" and keeps its whole text in the tooltip, a proxy's
+        // refusal is shown whole.
         in_preferences(4, [&](prefs::PreferencesDialog *d) {
-            const prefs::ProxyTestOutcome outcome = prefs::proxy_test_failure(
-                "The connection was broken: CONNECT tunnel failed, response 403 from the proxy "
-                "at 127.0.0.1:3128",
-                QString());
-            set_status_text(d->proxy_test_result, outcome.text, outcome.full);
-            d->proxy_test_result->setStyleSheet("font-weight: bold;");
-            auto *label = qobject_cast<ElidingLabel *>(d->proxy_test_result);
-            QVERIFY(label);
-            QTRY_VERIFY(label->shownText() != label->text());
-            QVERIFY(label->shownText().endsWith(QChar(0x2026)));
-            QCOMPARE(label->toolTip(), outcome.full);
-            QVERIFY(label->mapTo(d, QPoint(label->width(), 0)).x() <= d->width());
-            QVERIFY(label->fontMetrics().horizontalAdvance(label->shownText()) <= label->width());
+            const prefs::ProxyTestOutcome outcomes[] = {
+                prefs::proxy_test_failure(
+                    "The connection was broken: CONNECT tunnel failed, response 403 from the "
+                    "proxy at 127.0.0.1:3128",
+                    QString()),
+                prefs::proxy_test_failure("The proxy refused the tunnel: 502 Bad Gateway for url: "
+                                          "https://api.example.net/ip?format=json&with=more",
+                    QString(), false, false),
+            };
+            QVERIFY(outcomes[0].text.endsWith(QChar(0x2026)));
+            QCOMPARE(outcomes[1].text, outcomes[1].full);
+            for (const prefs::ProxyTestOutcome &outcome : outcomes) {
+                set_status_text(d->proxy_test_result, outcome.text, outcome.full);
+                d->proxy_test_result->setStyleSheet("font-weight: bold;");
+                QLabel *label = d->proxy_test_result;
+                QCOMPARE(label->toolTip(), outcome.full);
+                QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
+                QVERIFY(label->mapTo(d, QPoint(label->width(), 0)).x() <= d->width());
+            }
         });
 
         // The file dialog the program opens shows whole columns side by side,
