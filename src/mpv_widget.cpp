@@ -23,6 +23,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -523,6 +524,8 @@ void MPVWidget::adopt_player(std::unique_ptr<MpvPlayer> made)
     player = std::move(made);
     MpvPlayer *p = player.get();
 
+    // A new core starts with libmpv's own margins.
+    _osd_margin_sent = _sub_margin_sent = -1;
     watermark_path.reset();
     watermark_filter_applied = false;
     _watermark_graph = QString();
@@ -670,6 +673,53 @@ void MPVWidget::set_caption(const QString &headline, const QString &detail)
         _caption_text = headline + QLatin1Char('\n') + detail;
     } catch (const std::exception &e) {
         _debug(QStringLiteral("caption not shown: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+int MPVWidget::clear_margin(int covered_px, int height_px, int fallback)
+{
+    // libmpv lays its text out as if the widget were 720 scaled pixels high.
+    constexpr double SCALED_HEIGHT = 720.0;
+    if (covered_px <= 0 || height_px <= 0)
+        return fallback;
+    const int covered = int(std::ceil(std::min(covered_px, height_px) * SCALED_HEIGHT / height_px));
+    return std::max(fallback, covered + CLEAR_GAP);
+}
+
+void MPVWidget::keep_messages_below(int top_px)
+{
+    _send_margin("osd-margin-y", clear_margin(top_px, height(), OSD_MARGIN_Y_DEFAULT),
+        _osd_margin_sent);
+}
+
+void MPVWidget::keep_subtitles_above(int bottom_px)
+{
+    // A subtitle's margin is scaled to the picture as shown, not to the
+    // widget: the displayed height of a letterboxed picture is smaller.
+    int shown_h = height();
+    const PlayerSnapshot snap = snapshot();
+    const QVariantMap params = snap.video_params.toMap();
+    double w = params.value(QStringLiteral("dw")).toDouble();
+    double h = params.value(QStringLiteral("dh")).toDouble();
+    if (w <= 0 || h <= 0) {
+        w = snap.width.toDouble();
+        h = snap.height.toDouble();
+    }
+    if (w > 0 && h > 0 && width() > 0 && height() > 0)
+        shown_h = std::max(1, int(std::min(width() / w, height() / h) * h));
+    _send_margin("sub-margin-y", clear_margin(bottom_px, shown_h, SUB_MARGIN_Y_DEFAULT),
+        _sub_margin_sent);
+}
+
+void MPVWidget::_send_margin(const char *name, int margin, int &sent)
+{
+    if (!player || margin == sent)
+        return;
+    try {
+        player->set_property(QLatin1String(name), QString::number(margin));
+        sent = margin;
+    } catch (const std::exception &e) {
+        _debug(QLatin1String(name) + QStringLiteral(" not set: ") + QString::fromUtf8(e.what()));
     }
 }
 

@@ -223,6 +223,21 @@ public:
     bool has_caption() const { return _caption_shown; }
     // The caption's headline and line under it, "\n" between; "" for none.
     QString caption_text() const { return _caption_shown ? _caption_text : QString(); }
+    // The rows of the widget the window's own overlays cover: libmpv's
+    // on-screen messages start below the top `top_px` (the watermark) and its
+    // subtitles stay above the bottom `bottom_px` (the floating toolbar); 0
+    // gives libmpv's own margin back. Sent only when the margin changes.
+    void keep_messages_below(int top_px);
+    void keep_subtitles_above(int bottom_px);
+    // libmpv's own margins, in its scaled pixels.
+    static constexpr int OSD_MARGIN_Y_DEFAULT = 22;
+    static constexpr int SUB_MARGIN_Y_DEFAULT = 34;
+    // Scaled pixels between an overlay and the text kept clear of it.
+    static constexpr int CLEAR_GAP = 8;
+    // The margin that keeps text clear of `covered_px` of an area `height_px`
+    // high, in libmpv's scaled pixels (720 to the area's height): never less
+    // than `fallback`. Covered rows beyond the area count as the whole area.
+    static int clear_margin(int covered_px, int height_px, int fallback);
     // For an owner that loads into `player` itself: the next load's own
     // playlist entry confirms it (as after play(), without its start time-out).
     void rearm_start_detection(const QString &url);
@@ -415,6 +430,10 @@ protected:
 private:
     mutable std::mutex _snapshot_mutex;
     PlayerSnapshot _snapshot;
+    // The margins last sent (-1: none yet).
+    int _osd_margin_sent = -1;
+    int _sub_margin_sent = -1;
+    void _send_margin(const char *name, int margin, int &sent);
 
     PlayerOwner *owner() const;
     // Strands a player whose core does not answer; true when it did.

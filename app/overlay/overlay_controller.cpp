@@ -256,6 +256,21 @@ void OverlayController::layout()
     }
     hooks_.layout_watermark();
     hooks_.layout_guide_panel(out.side_panel_bottom);
+    keep_subtitles_clear();
+}
+
+void OverlayController::keep_subtitles_clear()
+{
+    MPVWidget *player = hooks_.player_widget();
+    if (!player || !w_.container)
+        return;
+    // The toolbar and the buffer bar over the picture's bottom, while they show.
+    int covered = 0;
+    if (player->parentWidget() == w_.container)
+        for (const QWidget *w : std::initializer_list<const QWidget *> { toolbar_, w_.bar })
+            if (w && w->isVisible())
+                covered = std::max(covered, player->geometry().bottom() - w->geometry().top() + 1);
+    player->keep_subtitles_above(covered);
 }
 
 void OverlayController::restack()
@@ -332,6 +347,8 @@ void OverlayController::update_toolbar_visibility()
         toolbar_->raise();
     if (d.layout)
         layout();
+    else
+        keep_subtitles_clear();
 }
 
 void OverlayController::update_bar_visibility()

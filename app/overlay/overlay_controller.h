@@ -186,6 +186,8 @@ private:
     void on_seek_reply(double target, int error);
     void update_bar_mask();
     void update_label_masks();
+    // The player's subtitles stay above the toolbar while it shows.
+    void keep_subtitles_clear();
 
     OverlayHooks hooks_;
     OverlayWidgets w_;

@@ -11,6 +11,8 @@
 #include <QMovie>
 #include <QTimer>
 
+#include <algorithm>
+
 WatermarkOverlay::WatermarkOverlay(
     QWidget *container, Settings settings, Hooks hooks, bool enabled, QObject *parent)
     : QObject(parent)
@@ -85,6 +87,7 @@ void WatermarkOverlay::_layout_watermark_overlay()
     if (r.isEmpty()) {
         watermarkOverlay->hide();
         _set_watermark_clickable(false);
+        _keep_messages_clear(r, false);
         return;
     }
     watermarkOverlay->setGeometry(r);
@@ -97,6 +100,20 @@ void WatermarkOverlay::_layout_watermark_overlay()
         watermarkOverlay->hide();
     }
     _set_watermark_clickable(showing);
+    _keep_messages_clear(r, showing);
+}
+
+void WatermarkOverlay::_keep_messages_clear(const QRect &label, bool showing)
+{
+    if (!hooks_.keep_messages_below)
+        return;
+    // A message such as "Screenshot saved to …" runs along the top of the
+    // picture, under the label in its top right corner: it starts below it.
+    QWidget *video = hooks_.video_widget ? hooks_.video_widget() : nullptr;
+    int covered = 0;
+    if (showing && video && container_ && container_->isAncestorOf(video))
+        covered = std::max(0, video->mapFrom(container_, label.bottomLeft()).y() + 1);
+    hooks_.keep_messages_below(covered);
 }
 
 bool WatermarkOverlay::_should_show_watermark_overlay() const

@@ -45,6 +45,9 @@ public:
         std::function<QVariant()> video_width;
         std::function<QVariant()> video_height;
         std::function<QWidget *()> video_widget;
+        // The player's on-screen messages start below the top `px` of its
+        // widget, which the label covers (0: nothing covered).
+        std::function<void(int px)> keep_messages_below;
         std::function<void(bool)> store_enabled;
         std::function<void(const QString &)> log;
     };
@@ -78,6 +81,8 @@ public:
     void _layout_watermark_overlay();
     bool _should_show_watermark_overlay() const;
     void _set_watermark_clickable(bool enabled);
+    // Tells the player how much of its top the label covers.
+    void _keep_messages_clear(const QRect &label, bool showing);
     void _update_watermark_hover_state(bool hovering);
     void _update_watermark_click_target() { _update_watermark_hover_state(false); }
     void on_watermark_toggled(bool enabled);

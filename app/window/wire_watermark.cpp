@@ -40,6 +40,10 @@ void MainWindow::_wire_watermark()
     hooks.video_height
         = [this] { return videoWidget ? videoWidget->snapshot().height : QVariant(); };
     hooks.video_widget = [this] { return static_cast<QWidget *>(videoWidget); };
+    hooks.keep_messages_below = [this](int px) {
+        if (videoWidget)
+            videoWidget->keep_messages_below(px);
+    };
     hooks.store_enabled = [this](bool on) { _config_store->update_value("watermarkEnabled", on); };
     hooks.log = [](const QString &line) { debug_print(line); };
     WatermarkOverlay::Settings settings;

@@ -18,6 +18,7 @@
 #include "mpv_widget.h"
 #include "overlay_controller.h"
 #include "player_props.h"
+#include "watermark/watermark_label.h"
 #include "temp_home.h"
 #include "floating_toolbar.h"
 #include "theme_controller.h"
@@ -318,6 +319,31 @@ private slots:
         opened.urls.clear();
         window->floatingToolbar->folder_btn->click();
         QCOMPARE(opened.urls.size(), 1);
+    }
+
+    // While the toolbar shows, a film's subtitles stay above it; an
+    // on-screen message starts below the watermark.
+    void subtitles_and_messages_keep_clear_of_the_overlays()
+    {
+        MPVWidget *v = window->videoWidget;
+        QSignalSpy started(v, &MPVWidget::playbackStarted);
+        window->_playback->play_channel(server->url("/subs.mkv"), QStringLiteral("Subs"));
+        QVERIFY(started.wait(WAIT_MS));
+        window->_overlay_ctl->show_toolbar_after_start();
+        QTRY_VERIFY(window->floatingToolbar->isVisible());
+        const int covered = v->geometry().bottom() - window->floatingToolbar->geometry().top() + 1;
+        QVERIFY(covered > 0);
+        const auto margin_px = [v](const char *name) {
+            // Scaled pixels: 720 to a height no taller than the widget's.
+            return playerprops::prop(v, QLatin1String(name)).toDouble() * v->height() / 720.0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(margin_px("sub-margin-y") >= covered, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->watermarkOverlay->isVisible(), WAIT_MS);
+        const int below = v->mapFrom(window->video_container,
+                              window->watermarkOverlay->geometry().bottomLeft())
+                              .y()
+            + 1;
+        QTRY_VERIFY_WITH_TIMEOUT(margin_px("osd-margin-y") >= below, WAIT_MS);
     }
 
     void keys_on_the_focused_video()
