@@ -450,10 +450,11 @@ private slots:
     }
 
     // The account opened last is removed in Manage Playlists: its keyring
-    // entry goes, lastXtreamAccount no longer names it, its watch-later copy
-    // goes, and its favourite, still listed, no longer plays with the removed
-    // password but says the account is gone; the next start opens nothing
-    // and lists only the account kept. A last account an older file holds
+    // entry goes, lastXtreamAccount and lastChannel no longer name it, its
+    // watch-later copy goes, and its favourite, still listed, no longer plays
+    // with the removed password but says the account is gone; the next start
+    // opens nothing, Play last stream replays nothing and says nothing, and
+    // only the account kept is listed. A last account an older file holds
     // outside the saved ones is still opened, and saved, as before.
     void removed_account_stays_removed()
     {
@@ -479,7 +480,8 @@ private slots:
             + "], \"favorites\": [{\"url\": \"" + favourite.toUtf8()
             + "\", \"name\": \"Seven\", \"account\": \"Home\"}], \"watchLater\": [{\"key\": "
               "\"movie:1\", \"type\": \"movie\", \"id\": \"1\", \"name\": \"Film\", \"account\": "
-            + account_json("Home", server, "alice") + "}]}"));
+            + account_json("Home", server, "alice") + "}], \"lastChannel\": {\"url\": \""
+            + favourite.toUtf8() + "\", \"name\": \"Seven\", \"account\": \"Home\"}}"));
         RecordingPrompts prompts;
         Prompts::install(&prompts);
         auto uninstall = qScopeGuard([] { Prompts::install(nullptr); });
@@ -513,7 +515,24 @@ private slots:
             QCOMPARE(doc["lastPlaylistURL"], settings::Json(""));
             QVERIFY(!doc["watchLater"][0].contains("account"));
             QCOMPARE(doc["favorites"][0]["url"], settings::Json(favourite.toStdString()));
+            QCOMPARE(doc["lastChannel"], settings::Json::object());
             window.close();
+        }
+        {
+            // Play last stream has nothing to replay, and says nothing.
+            settings::Json doc = read_settings(path);
+            doc["startupAction"] = "lastChannel";
+            QVERIFY(home.write_settings(QByteArray::fromStdString(doc.dump())));
+            prompts.seen.clear();
+            MainWindow replay;
+            replay.show();
+            replay._sources->schedule_startup_action();
+            QTRY_VERIFY_WITH_TIMEOUT(replay._sources->startup_replayed(), LIMIT_MS);
+            QVERIFY2(prompts.seen.isEmpty(), qPrintable(prompts.seen.join('#')));
+            QVERIFY(replay._sources->current.source.isEmpty());
+            replay.close();
+            doc["startupAction"] = "lastPlaylist";
+            QVERIFY(home.write_settings(QByteArray::fromStdString(doc.dump())));
         }
         {
             MainWindow again;
