@@ -966,7 +966,12 @@ void ConfigStore::keep_pending_removals()
         return;
     }
     const QStringList stored = read_pending_secret_removals(config_);
-    const QStringList unmade = credentials_->pending_removals();
+    // Asked of the store and not made yet, or not asked at all while it
+    // cannot be reached (a keyring whose unlock prompt was dismissed).
+    QStringList unmade = credentials_->pending_removals();
+    for (const QString &name : std::as_const(dropped_secret_names_))
+        if (!file_secret_names_.contains(name) && !unmade.contains(name))
+            unmade << name;
     if (stored.isEmpty() && unmade.isEmpty())
         return;
     // A name the store is done with is removed (or filed again); one the
@@ -1022,12 +1027,15 @@ void ConfigStore::flush_for_exit(int max_wait_ms)
 
 void ConfigStore::settle_secrets(int max_wait_ms)
 {
-    if (dirty_keys_.empty() || credentials_->unavailable())
-        return;
-    credentials_->wait_idle(max_wait_ms);
-    // The answers are not delivered as events any more: save with what the
-    // store confirmed by now.
-    save(false);
+    if (!dirty_keys_.empty() && !credentials_->unavailable()) {
+        credentials_->wait_idle(max_wait_ms);
+        // The answers are not delivered as events any more: save with what
+        // the store confirmed by now.
+        save(false);
+    }
+    // The removals the last save left for the next start reach the file too.
+    if (dirty_keys_.count(keys::PENDING_SECRET_REMOVALS))
+        save(false);
 }
 
 Json ConfigStore::get_list(const std::string &key) const

@@ -276,8 +276,9 @@ public:
     bool file_holds_passwords() const { return file_holds_passwords_; }
     // For the close: gives the store up to `max_wait_ms` to take the
     // passwords the last save handed to it, and saves again so the file no
-    // longer holds those it took. Waits nothing when no password is pending
-    // or the store is unavailable.
+    // longer holds those it took, nor lacks the removals the store has not
+    // made. Waits nothing when no password is pending or the store is
+    // unavailable.
     void settle_secrets(int max_wait_ms);
     // flush_now() and then settle_secrets().
     void flush_for_exit(int max_wait_ms);

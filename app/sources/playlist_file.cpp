@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -246,33 +247,48 @@ ImportTempFile create_import_temp(const QString &dir)
     }
 }
 
-int remove_interrupted_imports(const QString &dir)
+namespace {
+
+// Removes the regular files among `names` in `dir` that `takes` chooses and
+// no running copy holds locked, logging each after `what`; the number
+// removed. Never a link or anything but a file: each is opened without
+// following a link or waiting.
+int remove_unheld_files(const QString &dir, const QStringList &names,
+    const std::function<bool(const QString &path, const struct stat &st)> &takes,
+    const QString &what)
 {
     int removed = 0;
-    const QStringList names = QDir(dir).entryList(
-        { IMPORT_TEMP_PREFIX + QLatin1Char('*') }, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
-        if (!is_import_temp_name(name))
-            continue;
         const QString path = QDir(dir).filePath(name);
         const QByteArray native = QFile::encodeName(path);
-        // Never a link or anything but a file: opened without following or waiting.
         const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat st
         {
         };
-        // A lock held means a copy is still writing it.
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
-            && ::unlink(native.constData()) == 0) {
+        // A lock held means a running copy still writes it, or made it in
+        // its run.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && takes(path, st)
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(native.constData()) == 0) {
             ++removed;
-            platform::debug_print(
-                "[PLAYLIST] Removed the temporary file of an interrupted import: " + name);
+            platform::debug_print(what + name);
         }
         ::close(fd);
     }
     return removed;
+}
+
+} // namespace
+
+int remove_interrupted_imports(const QString &dir)
+{
+    QStringList names = QDir(dir).entryList(
+        { IMPORT_TEMP_PREFIX + QLatin1Char('*') }, QDir::Files | QDir::Hidden | QDir::System);
+    names.removeIf([](const QString &name) { return !is_import_temp_name(name); });
+    return remove_unheld_files(
+        dir, names, [](const QString &, const struct stat &) { return true; },
+        QStringLiteral("[PLAYLIST] Removed the temporary file of an interrupted import: "));
 }
 
 namespace {
@@ -403,29 +419,12 @@ int follow_saved_playlists(const void *owner, const Json &saved_playlists, bool 
 int remove_orphaned_imports(const QString &dir, const Json &saved_playlists)
 {
     const NamedFiles named(saved_playlists);
-    int removed = 0;
-    const QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        if (is_import_temp_name(name))
-            continue;
-        const QString path = QDir(dir).filePath(name);
-        const QByteArray native = QFile::encodeName(path);
-        const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat st
-        {
-        };
-        // A lock held means a running copy made it in its run.
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !named.names(path, st)
-            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(native.constData()) == 0) {
-            ++removed;
-            platform::debug_print(
-                "[PLAYLIST] Removed an imported copy no saved playlist names: " + name);
-        }
-        ::close(fd);
-    }
-    return removed;
+    QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.removeIf(is_import_temp_name);
+    return remove_unheld_files(
+        dir, names,
+        [&named](const QString &path, const struct stat &st) { return !named.names(path, st); },
+        QStringLiteral("[PLAYLIST] Removed an imported copy no saved playlist names: "));
 }
 
 } // namespace sources

@@ -14,10 +14,12 @@
 // lets View restore the last grid. A grid cell whose account's password the
 // keyring cannot give waits for it in the grid and the saved grid, and plays
 // once it comes. A removed account stays removed, and is closed where it was
-// open.
+// open; its entry, when the locked keyring refused the removal, goes at the
+// next start whose keyring answers.
 
 #include "app_constants.h"
 #include "channels/channel_list_controller.h"
+#include "config_keys.h"
 #include "config_store.h"
 #include "config_values.h"
 #include "file_contents.h"
@@ -452,10 +454,11 @@ private slots:
     }
 
     // The account opened last is removed in Manage Playlists: its keyring
-    // entry goes, lastXtreamAccount no longer names it, its watch-later copy
-    // goes, and its favourite, still listed, no longer plays with the removed
-    // password but says the account is gone; the next start opens nothing
-    // and lists only the account kept. A last account an older file holds
+    // entry goes, lastXtreamAccount and lastChannel no longer name it, its
+    // watch-later copy goes, and its favourite, still listed, no longer plays
+    // with the removed password but says the account is gone; the next start
+    // opens nothing, Play last stream replays nothing and says nothing, and
+    // only the account kept is listed. A last account an older file holds
     // outside the saved ones is still opened, and saved, as before.
     void removed_account_stays_removed()
     {
@@ -481,7 +484,8 @@ private slots:
             + "], \"favorites\": [{\"url\": \"" + favourite.toUtf8()
             + "\", \"name\": \"Seven\", \"account\": \"Home\"}], \"watchLater\": [{\"key\": "
               "\"movie:1\", \"type\": \"movie\", \"id\": \"1\", \"name\": \"Film\", \"account\": "
-            + account_json("Home", server, "alice") + "}]}"));
+            + account_json("Home", server, "alice") + "}], \"lastChannel\": {\"url\": \""
+            + favourite.toUtf8() + "\", \"name\": \"Seven\", \"account\": \"Home\"}}"));
         RecordingPrompts prompts;
         Prompts::install(&prompts);
         auto uninstall = qScopeGuard([] { Prompts::install(nullptr); });
@@ -515,7 +519,24 @@ private slots:
             QCOMPARE(doc["lastPlaylistURL"], settings::Json(""));
             QVERIFY(!doc["watchLater"][0].contains("account"));
             QCOMPARE(doc["favorites"][0]["url"], settings::Json(favourite.toStdString()));
+            QCOMPARE(doc["lastChannel"], settings::Json::object());
             window.close();
+        }
+        {
+            // Play last stream has nothing to replay, and says nothing.
+            settings::Json doc = read_settings(path);
+            doc["startupAction"] = "lastChannel";
+            QVERIFY(home.write_settings(QByteArray::fromStdString(doc.dump())));
+            prompts.seen.clear();
+            MainWindow replay;
+            replay.show();
+            replay._sources->schedule_startup_action();
+            QTRY_VERIFY_WITH_TIMEOUT(replay._sources->startup_replayed(), LIMIT_MS);
+            QVERIFY2(prompts.seen.isEmpty(), qPrintable(prompts.seen.join('#')));
+            QVERIFY(replay._sources->current.source.isEmpty());
+            replay.close();
+            doc["startupAction"] = "lastPlaylist";
+            QVERIFY(home.write_settings(QByteArray::fromStdString(doc.dump())));
         }
         {
             MainWindow again;
@@ -914,6 +935,63 @@ private slots:
         QVERIFY(offered());
         QVERIFY2(prompts.seen.isEmpty(), qPrintable(prompts.seen.join('#')));
         window.close();
+    }
+
+    // An account removed in Manage Playlists while the keyring is locked
+    // (its unlock prompt dismissed), and the window closed without an
+    // unlock: the settings file keeps the entry's name, never its password,
+    // and the next window whose keyring answers removes the entry and then
+    // forgets the name; the other account's entry stays.
+    void removal_the_locked_keyring_refused_is_made_at_the_next_start()
+    {
+        if (mode() != "prompted")
+            QSKIP("needs a keyring that shows its prompts");
+        QVERIFY(unlock_keyring());
+        TempHome home;
+        QVERIFY(home.isValid());
+        const QString path = QDir(home.configDir()).filePath("config.json");
+        const QString server = QStringLiteral("http://127.0.0.1:69");
+        const auto entries = [&] { return keyring_entries().filter(server); };
+        const QString gone_entry = settings::account_secret_name(server, "alice", "Gone");
+        const QString kept_entry = settings::account_secret_name(server, "bob", "Kept");
+        settings::KeychainCredentialStore keyring(QString::fromUtf8(PLAYER_NAME));
+        QVERIFY(keyring.write_secret(gone_entry, "alice pw").ok());
+        QVERIFY(keyring.write_secret(kept_entry, "bob pw").ok());
+        QVERIFY(home.write_settings("{\"startupAction\": \"none\", \"xtreamAccounts\": ["
+            + account_json("Gone", server, "alice") + ", " + account_json("Kept", server, "bob")
+            + "]}"));
+        QVERIFY(lock_keyring());
+        RecordingPrompts prompts;
+        Prompts::install(&prompts);
+        auto uninstall = qScopeGuard([] { Prompts::install(nullptr); });
+        {
+            MainWindow window;
+            window.show();
+            QVERIFY(unlock_prompt_shown());
+            QVERIFY(answer_unlock_prompt(false));
+            QTRY_VERIFY_WITH_TIMEOUT(!window._config_store->credentials()->busy(), LIMIT_MS);
+            open_manager(window, [&](PlaylistManagerDialog *d) {
+                const auto rows = d->xtream_list->findItems("Gone", Qt::MatchStartsWith);
+                QCOMPARE(rows.size(), 1);
+                d->xtream_list->setCurrentItem(rows.first());
+                QTest::mouseClick(d->remove_xtream_button, Qt::LeftButton);
+            });
+            window.close();
+        }
+        QCOMPARE(entries(), QStringList({ gone_entry, kept_entry }));
+        QCOMPARE(settings::read_pending_secret_removals(read_settings(path)),
+            QStringList { gone_entry });
+        QVERIFY(!read_file_bytes(path).contains("alice pw"));
+
+        QVERIFY(unlock_keyring());
+        MainWindow again;
+        again.show();
+        QTRY_COMPARE_WITH_TIMEOUT(entries(), QStringList { kept_entry }, LIMIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !again._config_store->config().contains("pendingSecretRemovals"), LIMIT_MS);
+        again.close();
+        QVERIFY(!read_settings(path).contains("pendingSecretRemovals"));
+        QCOMPARE(again._xtream_controller->saved_accounts().size(), 1u);
     }
 };
 
