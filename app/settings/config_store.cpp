@@ -1031,6 +1031,31 @@ void ConfigStore::update_value(const std::string &key, Json value, bool immediat
         schedule_save();
 }
 
+void ConfigStore::remove_from_list(
+    const std::string &key, const std::function<bool(const Json &)> &drop)
+{
+    const auto it = config_.find(key);
+    if (it == config_.end() || !it->is_array())
+        return;
+    const bool lent = lending()
+        && std::any_of(background_->borrowed.begin(), background_->borrowed.end(),
+            [&key](const VerbatimMember &m) { return m.key == key; });
+    if (lent) {
+        // The running save writes from this list: it gets a new one.
+        Json kept = Json::array();
+        for (const Json &element : *it)
+            if (!drop(element))
+                kept.push_back(element);
+        keep_lent(key);
+        set_member(config_, key, std::move(kept));
+    } else {
+        auto &items = it->get_ref<Json::array_t &>();
+        items.erase(std::remove_if(items.begin(), items.end(), drop), items.end());
+    }
+    mark_dirty(key);
+    schedule_save();
+}
+
 void ConfigStore::update_changed_value(const std::string &key, Json value)
 {
     const auto it = config_.find(key);

@@ -227,6 +227,10 @@ public:
     // what the program reports of its own state (the theme it applied, the
     // player's volume at start), which rewrote the whole file for nothing.
     void update_changed_value(const std::string &key, Json value);
+    // Takes out of the list `key` the elements `drop` picks, where it stands,
+    // marks the key changed and saves, debounced: one favourite removed from
+    // millions neither copies the list nor makes it again.
+    void remove_from_list(const std::string &key, const std::function<bool(const Json &)> &drop);
     // Asks for a debounced save; safe from any thread. When its time comes
     // it runs on a worker; asked again while one runs, one more follows it.
     void schedule_save();

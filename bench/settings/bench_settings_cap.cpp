@@ -144,7 +144,13 @@ int child(const std::string &what)
                 ended = true;
                 written = ok;
             });
-        QTimer::singleShot(0, &app, [&] { w._lists->remove_from_favorites(url); });
+        QTimer::singleShot(0, &app, [&] {
+            QElapsedTimer took;
+            took.start();
+            w._lists->remove_from_favorites(url);
+            std::printf("removal: %lld ms, peak %ld MB, now %ld MB\n", qlonglong(took.elapsed()),
+                bench::status_kib("VmHWM") / 1024, bench::status_kib("VmRSS") / 1024);
+        });
         if (!run_until([&] { return ended && !prompts.seen.isEmpty(); }, WAIT_MS, &stall_ms))
             return fail("the save after the removal never ended with its box");
         if (written || !prompts.seen.last().startsWith("warning|Config Save Failed|"))
