@@ -62,11 +62,20 @@ FavoriteList::Data &FavoriteList::own()
     return *data_;
 }
 
+std::string &FavoriteList::own_texts(Data &d)
+{
+    if (!d.texts)
+        d.texts = std::make_shared<std::string>();
+    else if (d.texts.use_count() > 1)
+        d.texts = std::make_shared<std::string>(*d.texts);
+    return *d.texts;
+}
+
 void FavoriteList::reserve(std::size_t records, std::size_t text_bytes)
 {
     Data &d = own();
     d.records.reserve(records);
-    d.texts.reserve(text_bytes);
+    own_texts(d).reserve(text_bytes);
 }
 
 void FavoriteList::squeeze()
@@ -75,21 +84,22 @@ void FavoriteList::squeeze()
         return;
     Data &d = own();
     d.records.shrink_to_fit();
-    d.texts.shrink_to_fit();
+    own_texts(d).shrink_to_fit();
 }
 
 void FavoriteList::add(std::initializer_list<std::string_view> fields, std::uint8_t flags)
 {
     Data &d = own();
+    std::string &texts = own_texts(d);
     Record r;
-    r.at = d.texts.size();
+    r.at = texts.size();
     r.flags = flags;
     int f = 0;
     for (std::string_view text : fields) {
         if (text.size() > std::numeric_limits<std::uint32_t>::max())
             throw std::length_error("a favourite's text is too long");
         r.size[f++] = std::uint32_t(text.size());
-        d.texts.append(text);
+        texts.append(text);
     }
     d.records.push_back(r);
 }
@@ -132,7 +142,7 @@ std::string_view FavoriteList::field(const Record &r, int f) const
     std::uint64_t at = r.at;
     for (int k = 0; k < f; ++k)
         at += r.size[k];
-    return std::string_view(data_->texts).substr(at, r.size[f]);
+    return std::string_view(*data_->texts).substr(at, r.size[f]);
 }
 
 Json FavoriteList::other_form(const Record &r) const
@@ -211,24 +221,15 @@ FavoriteList FavoriteList::without(const QString &url) const
     if (!data_)
         return out;
     Data &d = out.own();
+    // The texts are shared, the records left out keeping their few bytes
+    // there: a list of millions is not copied while the window waits.
+    d.texts = data_->texts;
     d.records.reserve(size());
-    d.texts.reserve(data_->texts.size());
     std::size_t next = 0;
     for (std::optional<std::size_t> hit = find(url);; hit = find(url, *hit + 1)) {
         const std::size_t end = hit ? *hit : size();
-        for (; next < end; ++next) {
-            Record r = data_->records[next];
-            const std::uint64_t length = [&] {
-                std::uint64_t n = 0;
-                for (std::uint32_t s : r.size)
-                    n += s;
-                return n;
-            }();
-            const std::uint64_t from = r.at;
-            r.at = d.texts.size();
-            d.texts.append(data_->texts, from, length);
-            d.records.push_back(r);
-        }
+        d.records.insert(d.records.end(), data_->records.begin() + std::ptrdiff_t(next),
+            data_->records.begin() + std::ptrdiff_t(end));
         if (!hit)
             break;
         next = *hit + 1;

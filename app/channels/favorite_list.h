@@ -79,9 +79,12 @@ private:
     };
     struct Data
     {
-        std::string texts;
+        // Shared by the lists made from one another by taking records out;
+        // written only by a list that holds it alone.
+        std::shared_ptr<std::string> texts;
         std::vector<Record> records;
     };
+    static std::string &own_texts(Data &d);
 
     std::string_view field(const Record &r, int f) const;
     // The record's JSON text, for a record of another form.

@@ -134,7 +134,14 @@ void UserListsController::remove_from_favorites(const QString &url)
     debug_print(QStringLiteral("remove_from_favorites count_after=%1; saving to %2")
                     .arg(lists_.favorites.size())
                     .arg(store_.config_path()));
-    save_favorites();
+    // Taken out of the settings where it stands: the settings hold the same
+    // addresses as the list shown, and a list of millions made again for
+    // one removal held the window for seconds and doubled its memory.
+    const std::string address = url.toStdString();
+    store_.remove_from_list("favorites", [&address](const Json &entry) {
+        const Json *stored = entry.is_object() ? settings::find_value(entry, "url") : &entry;
+        return stored && stored->is_string() && stored->get_ref<const std::string &>() == address;
+    });
     emit favoritesChanged();
 }
 

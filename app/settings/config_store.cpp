@@ -568,6 +568,7 @@ struct ConfigStore::BackgroundSave
     // here, as it was, until the save ended.
     std::vector<Json> retired;
     QByteArray known;
+    QByteArray known_identity;
     SecretsInClear known_in_clear;
     quint64 live_saves = 0; // live_saves_ when the snapshot was taken
     // Set on the worker, read once it finished.
@@ -1136,6 +1137,31 @@ void ConfigStore::update_value(const std::string &key, Json value, bool immediat
         schedule_save();
 }
 
+void ConfigStore::remove_from_list(
+    const std::string &key, const std::function<bool(const Json &)> &drop)
+{
+    const auto it = config_.find(key);
+    if (it == config_.end() || !it->is_array())
+        return;
+    const bool lent = lending()
+        && std::any_of(background_->borrowed.begin(), background_->borrowed.end(),
+            [&key](const VerbatimMember &m) { return m.key == key; });
+    if (lent) {
+        // The running save writes from this list: it gets a new one.
+        Json kept = Json::array();
+        for (const Json &element : *it)
+            if (!drop(element))
+                kept.push_back(element);
+        keep_lent(key);
+        set_member(config_, key, std::move(kept));
+    } else {
+        auto &items = it->get_ref<Json::array_t &>();
+        items.erase(std::remove_if(items.begin(), items.end(), drop), items.end());
+    }
+    mark_dirty(key);
+    schedule_save();
+}
+
 void ConfigStore::update_changed_value(const std::string &key, Json value)
 {
     const auto it = config_.find(key);
@@ -1209,7 +1235,7 @@ bool ConfigStore::save(bool full_replace)
             // as its result (or unchanged on a failure): nothing on this
             // thread reads it meanwhile, and a large one is not copied.
             out = save_locked(config_, dirty_keys_, secrets_only_keys_, full_replace,
-                known_file_digest_, known_in_clear_, &config_);
+                known_file_digest_, known_file_identity_, known_in_clear_, &config_);
             if (out.written)
                 took_others = take_over(out, {}) || took_others;
         } else {
@@ -1290,6 +1316,7 @@ void ConfigStore::save_in_background()
     job->dirty = dirty_keys_;
     job->secrets_only = secrets_only_keys_;
     job->known = known_file_digest_;
+    job->known_identity = known_file_identity_;
     job->known_in_clear = known_in_clear_;
     job->live_saves = live_saves_;
     background_ = job;
@@ -1300,7 +1327,7 @@ void ConfigStore::save_in_background()
             return;
         }
         job->outcome = save_locked(job->doc, job->dirty, job->secrets_only, false, job->known,
-            job->known_in_clear, &job->doc, job->kept, job->borrowed);
+            job->known_identity, job->known_in_clear, &job->doc, job->kept, job->borrowed);
         if (!job->outcome.written && !job->outcome.needs_whole && !save_error_shown_.exchange(true))
             job->show_warning = true;
     }));
@@ -1369,7 +1396,8 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
 
 ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
     const std::set<std::string> &dirty, const std::set<std::string> &secrets_only,
-    bool full_replace, const QByteArray &known, const SecretsInClear &known_in_clear, Json *spare,
+    bool full_replace, const QByteArray &known, const QByteArray &known_identity,
+    const SecretsInClear &known_in_clear, Json *spare,
     const KeptMembers &kept, const std::vector<VerbatimMember> &borrowed)
 {
     SaveOutcome out;
@@ -1397,7 +1425,19 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
             const FileStamp base_stamp = stamp_of(config_path_);
             // The file as this copy last read or wrote it is not parsed again:
             // its document is the one in memory, but for the keys changed.
-            FileRead base_file = read_config_file(config_path_, known, options_.max_file_bytes);
+            // The file this copy wrote, still in place, is not even read when
+            // nothing is taken from it: only a written save reads it, for the
+            // backup, once its own text is out of memory.
+            FileRead base_file;
+            const bool own_file_unread = kept.empty() && !full_replace
+                && !known_identity.isEmpty() && !known.isEmpty()
+                && written_identity(config_path_) == known_identity;
+            if (own_file_unread) {
+                base_file.state = FileState::Ok;
+                base_file.unchanged = true;
+            } else {
+                base_file = read_config_file(config_path_, known, options_.max_file_bytes);
+            }
             const FileState state = base_file.state;
             SecretsInClear in_file;
             Json base;
@@ -1504,7 +1544,12 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
             }
             const QByteArray identity = written_identity(tmp_path);
 
-            if (state == FileState::Ok) {
+            if (own_file_unread) {
+                FileRead read = read_config_bytes(config_path_, options_.max_file_bytes);
+                base_file.bytes = std::move(read.bytes);
+                base_file.modified = read.modified;
+            }
+            if (state == FileState::Ok && !base_file.bytes.isEmpty()) {
                 // Only a file that parsed as an object becomes the backup. A
                 // password it held in clear that the store now holds does not
                 // stay in the backup either.

@@ -244,6 +244,10 @@ public:
     // what the program reports of its own state (the theme it applied, the
     // player's volume at start), which rewrote the whole file for nothing.
     void update_changed_value(const std::string &key, Json value);
+    // Takes out of the list `key` the elements `drop` picks, where it stands,
+    // marks the key changed and saves, debounced: one favourite removed from
+    // millions neither copies the list nor makes it again.
+    void remove_from_list(const std::string &key, const std::function<bool(const Json &)> &drop);
     // Asks for a debounced save; safe from any thread. When its time comes
     // it runs on a worker; asked again while one runs, one more follows it.
     void schedule_save();
@@ -361,6 +365,7 @@ private:
     // they take the file's value, with this copy's passwords in it.
     // `known`: the digest of the file as this copy last read or wrote it, and
     // the passwords it held in clear; a file still the same is not parsed.
+    // `known_identity`: that file's identity when this copy wrote it.
     // `spare`: `doc` itself when the caller has no further use for it, so
     // that a whole document written is taken over instead of copied.
     // `kept`: members `doc` lacks, unchanged by this copy, that the file as
@@ -369,7 +374,8 @@ private:
     // document in memory where they stand (each VerbatimMember's `list`).
     SaveOutcome save_locked(const Json &doc, const std::set<std::string> &dirty,
         const std::set<std::string> &secrets_only, bool full_replace, const QByteArray &known,
-        const SecretsInClear &known_in_clear, Json *spare = nullptr, const KeptMembers &kept = {},
+        const QByteArray &known_identity, const SecretsInClear &known_in_clear,
+        Json *spare = nullptr, const KeptMembers &kept = {},
         const std::vector<VerbatimMember> &borrowed = {});
     // Whether a debounced save may leave this member out of its copy.
     bool keeps_from_file(const std::string &key, const Json &value) const;

@@ -21,7 +21,6 @@
 #include "bench_common.h"
 #include "config_store.h"
 #include "credential_store.h"
-#include "file_contents.h"
 #include "recording_prompts.h"
 #include "temp_home.h"
 
@@ -33,11 +32,14 @@
 #include <QTimer>
 
 #include <malloc.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -57,6 +59,17 @@ QByteArray compact_file(long count)
             + R"(","category":"News"})";
     }
     return text + "]}";
+}
+
+// A file's inode, size and modification time.
+using FileIdentity = std::tuple<ino_t, off_t, qint64>;
+std::optional<FileIdentity> identity_of(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity(
+        st.st_ino, st.st_size, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec);
 }
 
 void reset_peak()
@@ -132,7 +145,9 @@ int child(const std::string &what)
         return fail("the start did not take in the favourites");
     std::printf("started at %ld MB, settings file %.1f MB\n", bench::status_kib("VmRSS") / 1024,
         double(QFileInfo(config).size()) / 1e6);
-    const QByteArray file_before = read_file_bytes(config);
+    // Its identity, not its bytes: 216 MB held here would count as the
+    // window's.
+    const std::optional<FileIdentity> file_before = identity_of(config);
     qint64 stall_ms = 0;
     malloc_trim(0);
     reset_peak();
@@ -144,12 +159,18 @@ int child(const std::string &what)
                 ended = true;
                 written = ok;
             });
-        QTimer::singleShot(0, &app, [&] { w._lists->remove_from_favorites(url); });
+        QTimer::singleShot(0, &app, [&] {
+            QElapsedTimer took;
+            took.start();
+            w._lists->remove_from_favorites(url);
+            std::printf("removal: %lld ms, peak %ld MB, now %ld MB\n", qlonglong(took.elapsed()),
+                bench::status_kib("VmHWM") / 1024, bench::status_kib("VmRSS") / 1024);
+        });
         if (!run_until([&] { return ended && !prompts.seen.isEmpty(); }, WAIT_MS, &stall_ms))
             return fail("the save after the removal never ended with its box");
         if (written || !prompts.seen.last().startsWith("warning|Config Save Failed|"))
             return fail("the save after the removal was not refused for size");
-        if (read_file_bytes(config) != file_before)
+        if (!file_before || identity_of(config) != file_before)
             return fail("the refused save changed the settings file");
     } else {
         prompts.save_answer = home.filePath("export.json");

@@ -1257,7 +1257,7 @@ private slots:
 
     // A large list this copy changed is written by the debounced save from
     // the document in memory, not from a copy, its addresses without their
-    // passwords: replaced while that save writes, the save keeps the list it
+    // passwords: changed while that save writes, the save keeps the list it
     // was given, and the next one writes the new list.
     void changed_large_list_is_written_from_memory_without_its_passwords()
     {
@@ -1279,7 +1279,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(held.entered.load(), 1, 30000);
         Json fewer = favourites;
         fewer.erase(fewer.begin());
-        s->update_value("favorites", fewer);
+        s->remove_from_list("favorites", [&](const Json &entry) { return entry == favourites[0]; });
         s->update_value("volume", 10);
         held.open();
         QVERIFY(finished.wait(30000));
