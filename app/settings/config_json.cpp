@@ -765,8 +765,8 @@ void write_members(W &w, const Json &v, int depth, const char *nl,
             if (kept->list) {
                 ++w.values;
                 Json scratch;
-                write_array(w, *kept->list, depth + 1, nl,
-                    [&](const Json &element) -> const Json & {
+                write_array(
+                    w, *kept->list, depth + 1, nl, [&](const Json &element) -> const Json & {
                         return list_form ? (*list_form)(kept->key, element, true, scratch)
                                          : element;
                     });
@@ -927,8 +927,8 @@ void dump_json(const Json &doc, const std::vector<VerbatimMember> &verbatim, boo
         *values = w.values;
 }
 
-void dump_json(const Json &doc, const MemberForm &form, bool crlf, const JsonSink &sink,
-    long long *values)
+void dump_json(
+    const Json &doc, const MemberForm &form, bool crlf, const JsonSink &sink, long long *values)
 {
     if (!doc.is_object())
         throw JsonError(JsonError::Kind::NotWritable, "only an object takes members");

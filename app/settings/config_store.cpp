@@ -165,8 +165,7 @@ QByteArray write_new_document(const QString &path, const Json &doc,
                 },
                 values, &list_form);
         });
-    } catch (const PastCap &) {
-    }
+    } catch (const PastCap &) { }
     if (bytes)
         *bytes = size;
     return digest.result();
@@ -1081,11 +1080,13 @@ bool ConfigStore::keeps_from_file(const std::string &key, const Json &value) con
 
 bool ConfigStore::lends_to_save(const std::string &key, const Json &value) const
 {
-    if (!value.is_array() || value.size() < CONFIG_KEPT_MEMBER_MIN || known_in_clear_.keys.count(key))
+    if (!value.is_array() || value.size() < CONFIG_KEPT_MEMBER_MIN
+        || known_in_clear_.keys.count(key))
         return false;
     // Their elements hold account records, whose passwords the save takes
     // out of a copy.
-    for (const char *records_key : { keys::XTREAM_ACCOUNTS, keys::WATCH_LATER, keys::RECENT_CHANNELS })
+    for (const char *records_key :
+        { keys::XTREAM_ACCOUNTS, keys::WATCH_LATER, keys::RECENT_CHANNELS })
         if (key == records_key)
             return false;
     return true;
@@ -1397,8 +1398,8 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
 ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
     const std::set<std::string> &dirty, const std::set<std::string> &secrets_only,
     bool full_replace, const QByteArray &known, const QByteArray &known_identity,
-    const SecretsInClear &known_in_clear, Json *spare,
-    const KeptMembers &kept, const std::vector<VerbatimMember> &borrowed)
+    const SecretsInClear &known_in_clear, Json *spare, const KeptMembers &kept,
+    const std::vector<VerbatimMember> &borrowed)
 {
     SaveOutcome out;
     std::unique_ptr<SaveLock> lock;
@@ -1429,9 +1430,8 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
             // nothing is taken from it: only a written save reads it, for the
             // backup, once its own text is out of memory.
             FileRead base_file;
-            const bool own_file_unread = kept.empty() && !full_replace
-                && !known_identity.isEmpty() && !known.isEmpty()
-                && written_identity(config_path_) == known_identity;
+            const bool own_file_unread = kept.empty() && !full_replace && !known_identity.isEmpty()
+                && !known.isEmpty() && written_identity(config_path_) == known_identity;
             if (own_file_unread) {
                 base_file.state = FileState::Ok;
                 base_file.unchanged = true;
@@ -1462,7 +1462,9 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
                     throw KeptMembersGone();
                 verbatim.insert(verbatim.end(), borrowed.begin(), borrowed.end());
                 std::sort(verbatim.begin(), verbatim.end(),
-                    [](const VerbatimMember &a, const VerbatimMember &b) { return a.place < b.place; });
+                    [](const VerbatimMember &a, const VerbatimMember &b) {
+                        return a.place < b.place;
+                    });
             }
             out.base_digest.clear();
             if (full_replace || base_file.unchanged) {
@@ -1508,8 +1510,8 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
                         if (const auto it = merged.find(key); it != merged.end())
                             logins[key] = *it;
                 SavedListAddresses lent_addresses(logins, *credentials_, in_file, unsaved_secrets);
-                const MemberForm lent_form = [&](const std::string &key, const Json &element,
-                                                 bool, Json &scratch) -> const Json & {
+                const MemberForm lent_form = [&](const std::string &key, const Json &element, bool,
+                                                 Json &scratch) -> const Json & {
                     return lent_addresses.form(key, element, scratch);
                 };
                 const StrippedSecrets stripped
@@ -1523,9 +1525,8 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
                         !refusal.isEmpty())
                         throw platform::OSError(refusal);
                 }
-                written_digest
-                    = write_new_document(tmp_path, merged, verbatim, lent_form, crlf,
-                        options_.max_file_bytes, &bytes, &values);
+                written_digest = write_new_document(tmp_path, merged, verbatim, lent_form, crlf,
+                    options_.max_file_bytes, &bytes, &values);
                 // A member written as the file held it holds no password in
                 // clear (it is never one of in_file's keys), and the entries
                 // it names are in use as long as the document in memory,

@@ -157,8 +157,8 @@ struct PastCap
 // Hands `sink` the export of `doc` piece by piece: passwords empty, stored
 // addresses masked, a clear parental PIN protected. `values` receives the
 // values written.
-void write_export(const Json &doc, const PinProtector &protect_pin, bool crlf,
-    const JsonSink &sink, long long *values)
+void write_export(const Json &doc, const PinProtector &protect_pin, bool crlf, const JsonSink &sink,
+    long long *values)
 {
     const SecretFreeMembers secret_free(doc);
     const MemberForm form = [&](const std::string &key, const Json &value, bool element,
@@ -185,7 +185,8 @@ QByteArray export_text(
     const Json &doc, const PinProtector &protect_pin, const platform::OsName &os_name)
 {
     QByteArray out;
-    write_export(doc, protect_pin, crlf_on(os_name),
+    write_export(
+        doc, protect_pin, crlf_on(os_name),
         [&](std::string_view piece) { out.append(piece.data(), qsizetype(piece.size())); },
         nullptr);
     return out;
@@ -202,9 +203,11 @@ void write_export_file(const QString &path, const Json &doc, const PinProtector 
     qint64 bytes = 0;
     long long values = 0;
     try {
-        write_through_temp(tmp, path,
+        write_through_temp(
+            tmp, path,
             [&](const JsonSink &write) {
-                write_export(doc, protect_pin, crlf_on(os_name),
+                write_export(
+                    doc, protect_pin, crlf_on(os_name),
                     [&](std::string_view piece) {
                         bytes += qint64(piece.size());
                         if (bytes > max_bytes)

@@ -65,7 +65,8 @@ void TransferController::export_config()
         const PinProtector protect_pin = [](const QString &stored) {
             return channels::is_hashed_pin(stored) ? stored : channels::hash_pin(stored);
         };
-        write_export_file(path, store_.config(), protect_pin, std::nullopt, store_.max_file_bytes());
+        write_export_file(
+            path, store_.config(), protect_pin, std::nullopt, store_.max_file_bytes());
         Prompts::current().information(window_,
             QCoreApplication::translate("MainWindow", "Export Config"),
             QCoreApplication::translate("MainWindow", "Configuration exported to:")

@@ -122,8 +122,8 @@ int child(const std::string &what)
     RecordingPrompts prompts;
     Prompts::install(&prompts);
     const bool empty = what == "empty";
-    if (!home.write_settings(empty ? QByteArray(R"({"startupAction":"none"})")
-                                   : compact_file(FAVOURITES))) {
+    if (!home.write_settings(
+            empty ? QByteArray(R"({"startupAction":"none"})") : compact_file(FAVOURITES))) {
         std::fprintf(stderr, "the settings file was not written\n");
         return 1;
     }
@@ -154,11 +154,10 @@ int child(const std::string &what)
     if (what == "save") {
         const QString url = QString::fromStdString(favourites[0]["url"].get<std::string>());
         bool ended = false, written = true;
-        QObject::connect(w._config_store, &settings::ConfigStore::saveFinished, &app,
-            [&](bool ok) {
-                ended = true;
-                written = ok;
-            });
+        QObject::connect(w._config_store, &settings::ConfigStore::saveFinished, &app, [&](bool ok) {
+            ended = true;
+            written = ok;
+        });
         QTimer::singleShot(0, &app, [&] {
             QElapsedTimer took;
             took.start();
@@ -223,9 +222,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const Step empty = run_child("empty");
     if (!empty.ok) {
-        bench::figure_errors({ "settings_refused_save_at_cap_peak_mb",
-                                 "settings_refused_save_at_cap_stall_ms",
-                                 "settings_export_at_cap_peak_mb" },
+        bench::figure_errors(
+            { "settings_refused_save_at_cap_peak_mb", "settings_refused_save_at_cap_stall_ms",
+                "settings_export_at_cap_peak_mb" },
             "the window on empty settings did not start");
         return 1;
     }

@@ -330,9 +330,11 @@ private slots:
     void exports_hold_no_secret_in_clear()
     {
         Json doc = { { "xtreamAccounts", Json::array({ account("pw1") }) },
-            { "proxySettings", { { "host", "px" }, { "port", 3128 }, { "username", "pu" },
-                                   { "password", "ppw" } } },
-            { "lastChannel", { { "url", "http://s:8080/live/u/pw1/7.ts" } } }, { "parentalPin", "1234" },
+            { "proxySettings",
+                { { "host", "px" }, { "port", 3128 }, { "username", "pu" },
+                    { "password", "ppw" } } },
+            { "lastChannel", { { "url", "http://s:8080/live/u/pw1/7.ts" } } },
+            { "parentalPin", "1234" },
             { "favorites",
                 Json::array({ { { "name", "日本" }, { "url", "http://x/1" } },
                     { { "name", "a" }, { "url", "http://s:8080/live/u/pw1/8.ts" } } }) } };
