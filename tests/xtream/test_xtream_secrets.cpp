@@ -607,6 +607,8 @@ void TestXtreamSecrets::missing_passwords_told_by_cause()
             st->password_answer(record).kind != settings::CachedCredentialStore::Answer::Waiting);
     settings::tell_passwords_missing(nullptr, "Passwords Not Available", *st, saved);
     QCOMPARE(warnings.texts, QStringList { told });
+}
+
 // A removal the locked store refused, and the program quits without an
 // unlock: the settings file keeps the entry's name (never its password), a
 // start whose store is still locked keeps it, and the first start whose
