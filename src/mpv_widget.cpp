@@ -716,7 +716,9 @@ void MPVWidget::_send_margin(const char *name, int margin, int &sent)
     if (!player || margin == sent)
         return;
     try {
-        player->set_property(QLatin1String(name), QString::number(margin));
+        // Queued: a layout pass must not wait on libmpv.
+        player->command_async(
+            { QStringLiteral("set"), QLatin1String(name), QString::number(margin) });
         sent = margin;
     } catch (const std::exception &e) {
         _debug(QLatin1String(name) + QStringLiteral(" not set: ") + QString::fromUtf8(e.what()));

@@ -950,8 +950,10 @@ private slots:
         TempHome home;
         QVERIFY(home.isValid());
         const QString path = QDir(home.configDir()).filePath("config.json");
-        const QString server = QStringLiteral("http://127.0.0.1:69");
-        const auto entries = [&] { return keyring_entries().filter(server); };
+        // A server of its own: the keyring outlives each case, and the other
+        // cases leave their entries under their own ports.
+        const QString server = QStringLiteral("http://127.0.0.1:89");
+        const auto entries = [&] { return keyring_entries().filter("|" + server + "|"); };
         const QString gone_entry = settings::account_secret_name(server, "alice", "Gone");
         const QString kept_entry = settings::account_secret_name(server, "bob", "Kept");
         settings::KeychainCredentialStore keyring(QString::fromUtf8(PLAYER_NAME));
