@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 
 namespace {
 
@@ -64,19 +65,23 @@ void TransferController::export_config()
     const PinProtector protect_pin = [](const QString &stored) {
         return channels::is_hashed_pin(stored) ? stored : channels::hash_pin(stored);
     };
-    // Large settings are written on a worker: the box comes once it ended.
-    export_settings(store_, path, protect_pin, [this, path](const QString &failure) {
-        if (failure.isEmpty())
-            Prompts::current().information(window_,
-                QCoreApplication::translate("MainWindow", "Export Config"),
-                QCoreApplication::translate("MainWindow", "Configuration exported to:")
-                    + QLatin1Char('\n') + path);
-        else
-            Prompts::current().warning(window_,
-                QCoreApplication::translate("MainWindow", "Export Failed"),
-                QCoreApplication::translate("MainWindow", "Could not export configuration:")
-                    + QLatin1Char('\n') + failure);
-    });
+    // Large settings are written on a worker: the box comes once it ended,
+    // unless the window went meanwhile.
+    export_settings(
+        store_, path, protect_pin, [self = QPointer(this), path](const QString &failure) {
+            if (!self)
+                return;
+            if (failure.isEmpty())
+                Prompts::current().information(self->window_,
+                    QCoreApplication::translate("MainWindow", "Export Config"),
+                    QCoreApplication::translate("MainWindow", "Configuration exported to:")
+                        + QLatin1Char('\n') + path);
+            else
+                Prompts::current().warning(self->window_,
+                    QCoreApplication::translate("MainWindow", "Export Failed"),
+                    QCoreApplication::translate("MainWindow", "Could not export configuration:")
+                        + QLatin1Char('\n') + failure);
+        });
 }
 
 void TransferController::import_config()
