@@ -215,7 +215,7 @@ std::optional<std::size_t> FavoriteList::find(const QString &url, std::size_t fr
     return std::nullopt;
 }
 
-FavoriteList FavoriteList::without(const QString &url) const
+FavoriteList FavoriteList::without(const QString &url, std::vector<std::size_t> *places) const
 {
     FavoriteList out;
     if (!data_)
@@ -232,6 +232,8 @@ FavoriteList FavoriteList::without(const QString &url) const
             data_->records.begin() + std::ptrdiff_t(end));
         if (!hit)
             break;
+        if (places)
+            places->push_back(*hit);
         next = *hit + 1;
     }
     return out;

@@ -57,8 +57,9 @@ public:
     bool has_address(std::size_t i) const;
     // The first record from `from` on whose address is `url`.
     std::optional<std::size_t> find(const QString &url, std::size_t from = 0) const;
-    // The list without the records whose address is `url`.
-    FavoriteList without(const QString &url) const;
+    // The list without the records whose address is `url`; their places go
+    // to `places` when it is given.
+    FavoriteList without(const QString &url, std::vector<std::size_t> *places = nullptr) const;
 
     friend bool operator==(const FavoriteList &a, const FavoriteList &b);
     friend bool operator==(const FavoriteList &a, const Json &b) { return a.to_json() == b; }

@@ -115,9 +115,10 @@ bool is_favorite(const FavoriteList &favorites, const QString &url)
     return favorites.find(url).has_value();
 }
 
-FavoriteList favorites_without(const FavoriteList &favorites, const QString &url)
+FavoriteList favorites_without(
+    const FavoriteList &favorites, const QString &url, std::vector<std::size_t> *places)
 {
-    return favorites.without(url);
+    return favorites.without(url, places);
 }
 
 Json resolved_favorite(const QString &url, const QString &name, const QString &category,

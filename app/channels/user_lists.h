@@ -37,7 +37,9 @@ inline constexpr int WATCH_LATER_MAX = 50;
 // duplicates are dropped.
 FavoriteList load_favorites(const Json &stored);
 bool is_favorite(const FavoriteList &favorites, const QString &url);
-FavoriteList favorites_without(const FavoriteList &favorites, const QString &url);
+// `places` receives where the records left out stood.
+FavoriteList favorites_without(
+    const FavoriteList &favorites, const QString &url, std::vector<std::size_t> *places = nullptr);
 // The entry that adding stores: each value given wins, then the loaded
 // channel's, then the fallbacks (the address as name; no logo, which the row
 // shows as the default one).

@@ -130,18 +130,25 @@ void UserListsController::remove_from_favorites(const QString &url)
     }
     debug_print(QStringLiteral("remove_from_favorites called url=") + textrules::quoted(url)
         + QStringLiteral(" count_before=%1").arg(lists_.favorites.size()));
-    lists_.favorites = favorites_without(lists_.favorites, url);
+    settings::ListPlaces found;
+    found.size = lists_.favorites.size();
+    lists_.favorites = favorites_without(lists_.favorites, url, &found.at);
     debug_print(QStringLiteral("remove_from_favorites count_after=%1; saving to %2")
                     .arg(lists_.favorites.size())
                     .arg(store_.config_path()));
     // Taken out of the settings where it stands: the settings hold the same
     // addresses as the list shown, and a list of millions made again for
-    // one removal held the window for seconds and doubled its memory.
+    // one removal held the window for seconds and doubled its memory. They
+    // stand at the places found in the list shown, which is not scanned again.
     const std::string address = url.toStdString();
-    store_.remove_from_list("favorites", [&address](const Json &entry) {
-        const Json *stored = entry.is_object() ? settings::find_value(entry, "url") : &entry;
-        return stored && stored->is_string() && stored->get_ref<const std::string &>() == address;
-    });
+    store_.remove_from_list(
+        "favorites",
+        [&address](const Json &entry) {
+            const Json *stored = entry.is_object() ? settings::find_value(entry, "url") : &entry;
+            return stored && stored->is_string()
+                && stored->get_ref<const std::string &>() == address;
+        },
+        &found);
     emit favoritesChanged();
 }
 

@@ -927,15 +927,15 @@ void dump_json(const Json &doc, const std::vector<VerbatimMember> &verbatim, boo
         *values = w.values;
 }
 
-void dump_json(
-    const Json &doc, const MemberForm &form, bool crlf, const JsonSink &sink, long long *values)
+void dump_json(const Json &doc, const std::vector<VerbatimMember> &verbatim, const MemberForm &form,
+    bool crlf, const JsonSink &sink, long long *values)
 {
     if (!doc.is_object())
         throw JsonError(JsonError::Kind::NotWritable, "only an object takes members");
     Writer w;
     w.sink = &sink;
     ++w.values;
-    write_members(w, doc, 0, crlf ? "\r\n" : "\n", {}, &form);
+    write_members(w, doc, 0, crlf ? "\r\n" : "\n", verbatim, &form, &form);
     w.flush();
     if (values)
         *values = w.values;

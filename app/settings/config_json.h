@@ -147,10 +147,11 @@ void dump_json(const Json &doc, const std::vector<VerbatimMember> &verbatim, boo
 qint64 dumped_size(const Json &doc, const std::vector<VerbatimMember> &verbatim, bool crlf,
     long long *values, const MemberForm *list_form = nullptr);
 
-// The object `doc` with each member in the form `form` gives, handed to
-// `sink` in pieces as dump_json's other forms do.
-void dump_json(const Json &doc, const MemberForm &form, bool crlf, const JsonSink &sink,
-    long long *values = nullptr);
+// The object `doc` with the `verbatim` lists put in among its own members,
+// each member (and each element of a list) in the form `form` gives, handed
+// to `sink` in pieces as dump_json's other forms do.
+void dump_json(const Json &doc, const std::vector<VerbatimMember> &verbatim, const MemberForm &form,
+    bool crlf, const JsonSink &sink, long long *values = nullptr);
 
 // Sets a member of an object, in its place when the object has it, else
 // last. The library's own growth copies every member (their names are

@@ -563,9 +563,6 @@ struct ConfigStore::BackgroundSave
     // Changed lists left out of `doc` too: written from the document in
     // memory, which neither frees nor changes them until this save ended.
     std::vector<VerbatimMember> borrowed;
-    // What replaced a lent list meanwhile took it out of the document: kept
-    // here, as it was, until the save ended.
-    std::vector<Json> retired;
     QByteArray known;
     QByteArray known_identity;
     SecretsInClear known_in_clear;
@@ -576,12 +573,22 @@ struct ConfigStore::BackgroundSave
     SaveOutcome outcome;
 };
 
+struct ConfigStore::BackgroundRead
+{
+    Json doc; // the members not lent
+    std::vector<VerbatimMember> lists;
+    Reader read;
+    std::function<void()> done;
+};
+
 ConfigStore::~ConfigStore()
 {
-    // The worker uses this object: it ends (a bounded lock wait and the
+    // The workers use this object: they end (a bounded lock wait and the
     // writes) before the object goes.
     if (background_thread_)
         background_thread_->wait();
+    if (read_thread_)
+        read_thread_->wait();
 }
 
 qint64 ConfigStore::saved_size(const Json &doc) const
@@ -809,8 +816,7 @@ Json ConfigStore::recover_damaged_file(SecretsInClear *in_clear)
 void ConfigStore::replace_config(Json doc)
 {
     // The lists a running save writes from stay alive until it ends.
-    if (lending())
-        background_->retired.push_back(std::move(config_));
+    keep_lent_document();
     config_ = doc.is_object() ? std::move(doc) : Json::object();
     dirty_keys_.clear();
     secrets_only_keys_.clear();
@@ -1094,21 +1100,112 @@ bool ConfigStore::lends_to_save(const std::string &key, const Json &value) const
 
 bool ConfigStore::lending() const
 {
-    return background_ && !background_->borrowed.empty();
+    return (background_ && !background_->borrowed.empty())
+        || (reading_ && !reading_->lists.empty());
+}
+
+bool ConfigStore::lends(const std::string &key) const
+{
+    const auto named = [&key](const VerbatimMember &m) { return m.key == key; };
+    return (background_
+               && std::any_of(background_->borrowed.begin(), background_->borrowed.end(), named))
+        || (reading_ && std::any_of(reading_->lists.begin(), reading_->lists.end(), named));
 }
 
 void ConfigStore::keep_lent(const std::string &key)
 {
-    if (!lending())
-        return;
-    const auto lent = std::find_if(background_->borrowed.begin(), background_->borrowed.end(),
-        [&key](const VerbatimMember &m) { return m.key == key; });
     const auto it = config_.find(key);
-    if (lent == background_->borrowed.end() || it == config_.end())
+    if (it == config_.end() || !lends(key))
         return;
     // The list itself stays where it is: its new owner is only moved.
-    background_->retired.push_back(std::move(*it));
+    retired_.push_back(std::move(*it));
     *it = Json();
+}
+
+void ConfigStore::keep_lent_document()
+{
+    if (lending())
+        retired_.push_back(std::move(config_));
+}
+
+void ConfigStore::end_lending()
+{
+    if (lending())
+        return;
+    retired_.clear();
+    if (std::exchange(secrets_fill_waiting_, false))
+        on_credentials_answered();
+}
+
+namespace {
+
+// Lent to a background read: a large list whose elements hold no login
+// record the rest of the document is read against.
+bool lends_to_read(const std::string &key, const Json &value)
+{
+    if (!value.is_array() || value.size() < CONFIG_KEPT_MEMBER_MIN)
+        return false;
+    return std::none_of(std::begin(LOGIN_RECORD_KEYS), std::end(LOGIN_RECORD_KEYS),
+        [&key](const char *login_key) { return key == login_key; });
+}
+
+} // namespace
+
+void ConfigStore::read_in_background(Reader read, std::function<void()> done)
+{
+    if (reading_)
+        finish_background_read(reading_);
+    bool large = false;
+    for (auto it = config_.begin(); it != config_.end() && !large; ++it)
+        large = lends_to_read(it.key(), it.value());
+    if (!large) {
+        read(config_, {});
+        done();
+        return;
+    }
+    auto job = std::make_shared<BackgroundRead>();
+    job->doc = Json::object();
+    auto &copy = job->doc.get_ref<Json::object_t &>();
+    std::size_t place = 0;
+    for (auto it = config_.begin(); it != config_.end(); ++it, ++place) {
+        if (lends_to_read(it.key(), it.value()))
+            job->lists.push_back(
+                { place, it.key(), {}, 0, &it.value().get_ref<const Json::array_t &>() });
+        else
+            copy.emplace_back(it.key(), it.value());
+    }
+    job->read = std::move(read);
+    job->done = std::move(done);
+    reading_ = job;
+    read_thread_.reset(QThread::create([job] { job->read(job->doc, job->lists); }));
+    connect(
+        read_thread_.get(), &QThread::finished, this, [this, job] { finish_background_read(job); });
+    read_thread_->start();
+}
+
+void ConfigStore::wait_for_background_read()
+{
+    if (!read_thread_)
+        return;
+    read_thread_->wait();
+    reading_->lists.clear();
+    if (!lending())
+        retired_.clear();
+}
+
+void ConfigStore::finish_background_read(const std::shared_ptr<BackgroundRead> &job)
+{
+    if (reading_ != job)
+        return;
+    wait_for_background_read();
+    read_thread_.reset();
+    reading_.reset();
+    end_lending();
+#ifdef __GLIBC__
+    // The worker's arena holds the pieces it wrote: given back.
+    malloc_trim(0);
+#endif
+    job->done();
 }
 
 void ConfigStore::mark_dirty(const std::string &key)
@@ -1139,15 +1236,12 @@ void ConfigStore::update_value(const std::string &key, Json value, bool immediat
 }
 
 void ConfigStore::remove_from_list(
-    const std::string &key, const std::function<bool(const Json &)> &drop)
+    const std::string &key, const std::function<bool(const Json &)> &drop, const ListPlaces *found)
 {
     const auto it = config_.find(key);
     if (it == config_.end() || !it->is_array())
         return;
-    const bool lent = lending()
-        && std::any_of(background_->borrowed.begin(), background_->borrowed.end(),
-            [&key](const VerbatimMember &m) { return m.key == key; });
-    if (lent) {
+    if (lends(key)) {
         // The running save writes from this list: it gets a new one.
         Json kept = Json::array();
         for (const Json &element : *it)
@@ -1157,7 +1251,25 @@ void ConfigStore::remove_from_list(
         set_member(config_, key, std::move(kept));
     } else {
         auto &items = it->get_ref<Json::array_t &>();
-        items.erase(std::remove_if(items.begin(), items.end(), drop), items.end());
+        const bool placed = found && !found->at.empty() && items.size() == found->size
+            && found->at.back() < items.size()
+            && std::all_of(
+                found->at.begin(), found->at.end(), [&](std::size_t i) { return drop(items[i]); });
+        if (placed) {
+            // Only what follows the first one moves up; nothing is read.
+            std::size_t to = found->at.front();
+            auto hit = found->at.begin();
+            for (std::size_t i = to; i < items.size(); ++i) {
+                if (hit != found->at.end() && *hit == i) {
+                    ++hit;
+                    continue;
+                }
+                items[to++] = std::move(items[i]);
+            }
+            items.resize(to);
+        } else {
+            items.erase(std::remove_if(items.begin(), items.end(), drop), items.end());
+        }
     }
     mark_dirty(key);
     schedule_save();
@@ -1210,6 +1322,9 @@ bool ConfigStore::save(bool full_replace)
 {
     if (!full_replace && dirty_keys_.empty())
         return false;
+    // The save goes through the live document itself: a read of its lists
+    // ends first.
+    wait_for_background_read();
     SaveOutcome out;
     bool show_warning = false;
     bool took_others = false;
@@ -1279,6 +1394,7 @@ bool ConfigStore::take_over(SaveOutcome &out, const std::set<std::string> &chang
             else
                 doc.erase(key);
         }
+        keep_lent_document();
         config_ = std::move(doc);
     }
     secrets_only_keys_ = out.unsaved_secrets;
@@ -1344,7 +1460,8 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
     background_.reset();
     const bool large = !job->kept.empty() || !job->borrowed.empty();
     job->borrowed.clear();
-    job->retired.clear();
+    if (!lending())
+        retired_.clear();
     // A save from the live document since the snapshot wrote all of it
     // again and took over the file: this result is older.
     const bool current = !job->superseded && live_saves_ == job->live_saves;
@@ -1704,6 +1821,7 @@ void ConfigStore::reload_from_disk()
             dirty_keys_.erase(*it);
             it = secrets_only_keys_.erase(it);
         }
+        keep_lent_document();
         config_ = std::move(doc);
         platform::debug_print("[Config] Reloaded after external change (another instance)");
         emit reloaded();

@@ -68,6 +68,15 @@ inline constexpr int CONFIG_RELOAD_DELAY_MS = 200;
 // the file is still as this copy last read or wrote it, that member is
 // written back as the file holds it.
 inline constexpr std::size_t CONFIG_KEPT_MEMBER_MIN = 1000;
+
+// The places `at` (ascending) of elements in a list of `size` elements. A
+// list of that size whose elements there are the ones looked for is taken to
+// hold no other.
+struct ListPlaces
+{
+    std::size_t size = 0;
+    std::vector<std::size_t> at;
+};
 inline constexpr const char CONFIG_FILE_NAME[] = "config.json";
 inline constexpr const char CONFIG_LOCK_NAME[] = "config.lock";
 
@@ -247,7 +256,10 @@ public:
     // Takes out of the list `key` the elements `drop` picks, where it stands,
     // marks the key changed and saves, debounced: one favourite removed from
     // millions neither copies the list nor makes it again.
-    void remove_from_list(const std::string &key, const std::function<bool(const Json &)> &drop);
+    // `found`: where the caller found them in a list it holds like this one;
+    // the list is scanned only when they are not there.
+    void remove_from_list(const std::string &key, const std::function<bool(const Json &)> &drop,
+        const ListPlaces *found = nullptr);
     // Asks for a debounced save; safe from any thread. When its time comes
     // it runs on a worker; asked again while one runs, one more follows it.
     void schedule_save();
@@ -261,6 +273,17 @@ public:
     // A debounced save is running on its worker or its result has not been
     // taken over yet.
     bool background_save_running() const { return background_ != nullptr; }
+    // Runs `read` on a worker with the settings in memory: `doc` their
+    // members but for their large lists, which `lists` lends where they
+    // stand, at their places among them, so that an export of millions of
+    // favourites is neither copied nor written while the window waits. Until
+    // it ended a change gives such a list a new value, the old one kept as it
+    // was, and a save from the live document waits for it. `done` then runs
+    // on this thread. Settings without a large list are read here, `done`
+    // called before this returns; a read asked while one runs follows it.
+    using Reader = std::function<void(const Json &doc, const std::vector<VerbatimMember> &lists)>;
+    void read_in_background(Reader read, std::function<void()> done);
+    bool background_read_running() const { return reading_ != nullptr; }
 
     // Passwords: the store is asked off this thread, and what it answers
     // later fills the document's empty password fields and lets the next
@@ -356,6 +379,7 @@ private:
     // the document's members.
     using KeptMembers = std::vector<std::pair<std::size_t, std::string>>;
     struct BackgroundSave;
+    struct BackgroundRead;
 
     // Merges `doc`'s changed keys over the file under the lock and writes
     // it; touches no member the owning thread changes. Called with
@@ -382,12 +406,22 @@ private:
     // Whether a debounced save may write this changed member from the
     // document in memory rather than from a copy.
     bool lends_to_save(const std::string &key, const Json &value) const;
-    // Whether the running debounced save writes a list of the document in
-    // memory: until it ends, nothing changes that list in place or frees it.
+    // Whether the running debounced save or background read uses a list of
+    // the document in memory: until it ends, nothing changes that list in
+    // place or frees it.
     bool lending() const;
-    // `key` is about to be given another value: a list the running save
-    // writes from is kept alive, as it is, until that save ends.
+    bool lends(const std::string &key) const;
+    // `key` is about to be given another value: a list the running save or
+    // read uses is kept alive, as it is, until it ends.
     void keep_lent(const std::string &key);
+    // The document is about to be replaced: kept alive the same way.
+    void keep_lent_document();
+    // The lent lists are no longer read: what was kept of them goes, and
+    // the credential store's answers held back are filled in.
+    void end_lending();
+    void finish_background_read(const std::shared_ptr<BackgroundRead> &job);
+    // Waits for a running read's worker; its `done` still comes.
+    void wait_for_background_read();
     // Takes over a save's result; true when its merge took in another copy's
     // save.
     bool take_over(SaveOutcome &out, const std::set<std::string> &changed_since);
@@ -443,6 +477,11 @@ private:
     std::atomic<quint64> live_saves_{0};
     std::shared_ptr<BackgroundSave> background_;
     std::unique_ptr<QThread> background_thread_;
+    std::shared_ptr<BackgroundRead> reading_;
+    std::unique_ptr<QThread> read_thread_;
+    // Lists lent while they were given another value, and documents
+    // replaced: kept as they were until nothing reads them.
+    std::vector<Json> retired_;
     // Keys written while a debounced save runs: taken over from memory, not
     // from its result, and kept changed.
     std::set<std::string> changed_during_save_;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 
 namespace settings {
 
@@ -154,11 +155,11 @@ struct PastCap
 {
 };
 
-// Hands `sink` the export of `doc` piece by piece: passwords empty, stored
-// addresses masked, a clear parental PIN protected. `values` receives the
-// values written.
-void write_export(const Json &doc, const PinProtector &protect_pin, bool crlf, const JsonSink &sink,
-    long long *values)
+// Hands `sink` the export of `doc`, with the lists `lists` lends among its
+// members, piece by piece: passwords empty, stored addresses masked, a clear
+// parental PIN protected. `values` receives the values written.
+void write_export(const Json &doc, const std::vector<VerbatimMember> &lists,
+    const PinProtector &protect_pin, bool crlf, const JsonSink &sink, long long *values)
 {
     const SecretFreeMembers secret_free(doc);
     const MemberForm form = [&](const std::string &key, const Json &value, bool element,
@@ -171,7 +172,7 @@ void write_export(const Json &doc, const PinProtector &protect_pin, bool crlf, c
         }
         return secret_free.form(key, value, element, scratch);
     };
-    dump_json(doc, form, crlf, sink, values);
+    dump_json(doc, lists, form, crlf, sink, values);
 }
 
 bool crlf_on(const platform::OsName &os_name)
@@ -186,13 +187,16 @@ QByteArray export_text(
 {
     QByteArray out;
     write_export(
-        doc, protect_pin, crlf_on(os_name),
+        doc, {}, protect_pin, crlf_on(os_name),
         [&](std::string_view piece) { out.append(piece.data(), qsizetype(piece.size())); },
         nullptr);
     return out;
 }
 
-void write_export_file(const QString &path, const Json &doc, const PinProtector &protect_pin,
+namespace {
+
+void write_export_file(const QString &path, const Json &doc,
+    const std::vector<VerbatimMember> &lists, const PinProtector &protect_pin,
     const platform::OsName &os_name, qint64 max_bytes)
 {
     const QString tmp = path + QStringLiteral(".tmp.")
@@ -207,7 +211,7 @@ void write_export_file(const QString &path, const Json &doc, const PinProtector 
             tmp, path,
             [&](const JsonSink &write) {
                 write_export(
-                    doc, protect_pin, crlf_on(os_name),
+                    doc, lists, protect_pin, crlf_on(os_name),
                     [&](std::string_view piece) {
                         bytes += qint64(piece.size());
                         if (bytes > max_bytes)
@@ -224,6 +228,30 @@ void write_export_file(const QString &path, const Json &doc, const PinProtector 
     } catch (const std::exception &e) {
         throw TransferError(QString::fromUtf8(e.what()));
     }
+}
+
+} // namespace
+
+void write_export_file(const QString &path, const Json &doc, const PinProtector &protect_pin,
+    const platform::OsName &os_name, qint64 max_bytes)
+{
+    write_export_file(path, doc, {}, protect_pin, os_name, max_bytes);
+}
+
+void export_settings(ConfigStore &store, const QString &path, const PinProtector &protect_pin,
+    const std::function<void(const QString &failure)> &done, const platform::OsName &os_name)
+{
+    auto failure = std::make_shared<QString>();
+    const qint64 max_bytes = store.max_file_bytes();
+    store.read_in_background(
+        [=](const Json &doc, const std::vector<VerbatimMember> &lists) {
+            try {
+                write_export_file(path, doc, lists, protect_pin, os_name, max_bytes);
+            } catch (const TransferError &e) {
+                *failure = e.message;
+            }
+        },
+        [=] { done(*failure); });
 }
 
 } // namespace settings

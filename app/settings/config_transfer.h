@@ -78,4 +78,12 @@ QByteArray export_text(const Json &doc, const PinProtector &protect_pin,
 void write_export_file(const QString &path, const Json &doc, const PinProtector &protect_pin,
     const platform::OsName &os_name = std::nullopt, qint64 max_bytes = SETTINGS_MAX_BYTES);
 
+// write_export_file() of the store's settings, capped as the store reads a
+// settings file; settings of a large list are written on a worker
+// (ConfigStore::read_in_background). `done` gets the failure, "" for none,
+// once the file is written, on this thread.
+void export_settings(ConfigStore &store, const QString &path, const PinProtector &protect_pin,
+    const std::function<void(const QString &failure)> &done,
+    const platform::OsName &os_name = std::nullopt);
+
 } // namespace settings

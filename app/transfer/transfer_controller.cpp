@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 
 namespace {
 
@@ -60,23 +61,27 @@ void TransferController::export_config()
         QDir(_config_transfer_dir()).filePath(QStringLiteral("config.json")), json_filter());
     if (path.isEmpty())
         return;
-    try {
-        // A PIN an older version kept in clear leaves only in its protected form.
-        const PinProtector protect_pin = [](const QString &stored) {
-            return channels::is_hashed_pin(stored) ? stored : channels::hash_pin(stored);
-        };
-        write_export_file(
-            path, store_.config(), protect_pin, std::nullopt, store_.max_file_bytes());
-        Prompts::current().information(window_,
-            QCoreApplication::translate("MainWindow", "Export Config"),
-            QCoreApplication::translate("MainWindow", "Configuration exported to:")
-                + QLatin1Char('\n') + path);
-    } catch (const TransferError &e) {
-        Prompts::current().warning(window_,
-            QCoreApplication::translate("MainWindow", "Export Failed"),
-            QCoreApplication::translate("MainWindow", "Could not export configuration:")
-                + QLatin1Char('\n') + e.message);
-    }
+    // A PIN an older version kept in clear leaves only in its protected form.
+    const PinProtector protect_pin = [](const QString &stored) {
+        return channels::is_hashed_pin(stored) ? stored : channels::hash_pin(stored);
+    };
+    // Large settings are written on a worker: the box comes once it ended,
+    // unless the window went meanwhile.
+    export_settings(
+        store_, path, protect_pin, [self = QPointer(this), path](const QString &failure) {
+            if (!self)
+                return;
+            if (failure.isEmpty())
+                Prompts::current().information(self->window_,
+                    QCoreApplication::translate("MainWindow", "Export Config"),
+                    QCoreApplication::translate("MainWindow", "Configuration exported to:")
+                        + QLatin1Char('\n') + path);
+            else
+                Prompts::current().warning(self->window_,
+                    QCoreApplication::translate("MainWindow", "Export Failed"),
+                    QCoreApplication::translate("MainWindow", "Could not export configuration:")
+                        + QLatin1Char('\n') + failure);
+        });
 }
 
 void TransferController::import_config()

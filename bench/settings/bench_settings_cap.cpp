@@ -9,10 +9,10 @@
 // save ended and its box showed, or exporting the settings through File ›
 // Config › Export Config until its box showed. Figures: the peak memory of
 // each step above the empty start's peak, and the longest the window did not
-// answer from the removal to the end of its save.
+// answer from the removal to the end of its save, and during the export.
 //
 //   settings_refused_save_at_cap_peak_mb, settings_refused_save_at_cap_stall_ms,
-//   settings_export_at_cap_peak_mb
+//   settings_export_at_cap_peak_mb, settings_export_at_cap_stall_ms
 
 #include "channels/user_lists_controller.h"
 #include "main_window.h"
@@ -224,7 +224,7 @@ int main(int argc, char **argv)
     if (!empty.ok) {
         bench::figure_errors(
             { "settings_refused_save_at_cap_peak_mb", "settings_refused_save_at_cap_stall_ms",
-                "settings_export_at_cap_peak_mb" },
+                "settings_export_at_cap_peak_mb", "settings_export_at_cap_stall_ms" },
             "the window on empty settings did not start");
         return 1;
     }
@@ -239,10 +239,14 @@ int main(int argc, char **argv)
             "the removal's refused save did not run as it should");
     }
     const Step exported = run_child("export");
-    if (exported.ok)
+    if (exported.ok) {
         bench::figure("settings_export_at_cap_peak_mb",
             double(exported.peak_kib - empty.peak_kib) / 1024.0, "MB");
-    else
-        bench::figure_error("settings_export_at_cap_peak_mb", "the export did not run");
+        bench::figure("settings_export_at_cap_stall_ms", double(exported.stall_ms), "ms");
+    } else {
+        bench::figure_errors(
+            { "settings_export_at_cap_peak_mb", "settings_export_at_cap_stall_ms" },
+            "the export did not run");
+    }
     return 0;
 }

@@ -1255,6 +1255,32 @@ private slots:
             QCOMPARE(s->file_parses(), meanwhile == "other copy" ? 2 : 1);
     }
 
+    // Elements taken out where the caller found them, or by a scan when
+    // they are not there.
+    void removes_from_a_list_at_the_places_found_data()
+    {
+        QTest::addColumn<std::size_t>("size");
+        QTest::addColumn<std::vector<std::size_t>>("at");
+        QTest::newRow("at their places") << std::size_t(5) << std::vector<std::size_t> { 0, 2, 4 };
+        QTest::newRow("one place off") << std::size_t(5) << std::vector<std::size_t> { 0, 1, 4 };
+        QTest::newRow("another list's places")
+            << std::size_t(4) << std::vector<std::size_t> { 0, 2 };
+        QTest::newRow("past the end") << std::size_t(5) << std::vector<std::size_t> { 0, 2, 5 };
+        QTest::newRow("none given") << std::size_t(0) << std::vector<std::size_t> {};
+    }
+    void removes_from_a_list_at_the_places_found()
+    {
+        QFETCH(std::size_t, size);
+        QFETCH(std::vector<std::size_t>, at);
+        auto s = make_store();
+        s->update_value("favorites", Json::array({ "a", "b", "a", "c", "a" }));
+        const settings::ListPlaces found { size, at };
+        s->remove_from_list(
+            "favorites", [](const Json &e) { return e == "a"; }, at.empty() ? nullptr : &found);
+        QCOMPARE(s->config()["favorites"], Json::array({ "b", "c" }));
+        QVERIFY(s->dirty_keys().count("favorites"));
+    }
+
     // A large list this copy changed is written by the debounced save from
     // the document in memory, not from a copy, its addresses without their
     // passwords: changed while that save writes, the save keeps the list it

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <optional>
 
 using settings::ConfigStore;
 using settings::Json;
@@ -220,10 +221,21 @@ private slots:
         next.load();
         QVERIFY(!next.recovery());
         QCOMPARE(next.config(), store.config());
+        // Their favourites are written on a worker, from the list in memory:
+        // one removed meanwhile takes a new list, and the export is the
+        // settings as they stood.
         const QString exported = file("round-export.json");
-        settings::write_export_file(exported, next.config(), {}, std::nullopt, cap);
+        std::optional<QString> failure;
+        const auto done = [&](const QString &f) { failure = f; };
+        settings::export_settings(next, exported, {}, done);
+        QVERIFY(next.background_read_running());
+        const Json first = next.config()["favorites"][0];
+        next.remove_from_list("favorites", [&](const Json &entry) { return entry == first; });
+        QTRY_VERIFY_WITH_TIMEOUT(failure.has_value(), 30000);
+        QCOMPARE(*failure, QString());
         QCOMPARE(QFileInfo(exported).size(), cap);
         QCOMPARE(settings::read_import_file(exported, cap), store.config());
+        QCOMPARE(next.config()["favorites"].size(), doc["favorites"].size() - 1);
         settings::import_document(store, settings::read_import_file(exported, cap));
 
         // Settings the start reads (a compact file) that export one byte over:
@@ -237,6 +249,17 @@ private slots:
                 QString("The settings would be larger than 1 MiB, more than Tarkel Player reads "
                         "back when it next starts."));
         }
+        QCOMPARE(read_file_bytes(exported), earlier);
+        // The same from the worker.
+        next.update_value("favorites", over["favorites"]);
+        next.update_value("notes", over["notes"]);
+        failure.reset();
+        settings::export_settings(next, exported, {}, done);
+        QVERIFY(next.background_read_running());
+        QTRY_VERIFY_WITH_TIMEOUT(failure.has_value(), 30000);
+        QCOMPARE(*failure,
+            QString("The settings would be larger than 1 MiB, more than Tarkel Player reads "
+                    "back when it next starts."));
         QCOMPARE(read_file_bytes(exported), earlier);
         QVERIFY(QDir(tmp_.path()).entryList({ "round-export.json.tmp*" }).isEmpty());
     }

@@ -21,6 +21,7 @@
 #include "channels/parental_pin.h"
 #include "config_json.h"
 #include "config_store.h"
+#include "config_transfer.h"
 #include "config_values.h"
 #include "credential_store.h"
 #include "file_contents.h"
@@ -176,6 +177,30 @@ private slots:
         w->_config_store->flush_now();
         QCOMPARE(settings_file()["xtreamAccounts"][0]["password"], Json(""));
         QCOMPARE(w->config()["xtreamAccounts"][0]["password"], Json("clear9"));
+    }
+
+    // Thousands of favourites are written on a worker: the box comes once
+    // the file is written, and the file imports back without the password.
+    void a_large_export_imports_back()
+    {
+        QVERIFY(creds_->write_secret(ACCOUNT_ENTRY, "pw1").ok());
+        Json favourites = Json::array();
+        for (int i = 0; i < 3000; ++i)
+            favourites.push_back({ { "name", "C" + std::to_string(i) },
+                { "url", "http://s:8080/live/u/pw1/" + std::to_string(i) + ".ts" } });
+        auto w = window_with(
+            { { "xtreamAccounts", Json::array({ account("") }) }, { "favorites", favourites } });
+        QVERIFY(w);
+        QTRY_COMPARE(w->config()["xtreamAccounts"][0]["password"], Json("pw1"));
+        QVERIFY(through_file_menu(*w, "Export Config", export_path()));
+        QTRY_COMPARE(prompts_.seen,
+            QStringList {
+                "information|Export Config|Configuration exported to:\n" + export_path() });
+        QVERIFY(!w->_config_store->background_read_running());
+        QVERIFY(!read_file_bytes(export_path()).contains("pw1"));
+        const Json back = settings::read_import_file(export_path());
+        QCOMPARE(back["favorites"].size(), favourites.size());
+        QCOMPARE(back["favorites"][7]["url"], Json("http://s:8080/live/u/***/7.ts"));
     }
 
     // A save that fails says which step failed and the system's reason in
