@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>Source:</source>
-        <translation>Source&#xa0;:</translation>
+        <translation>Source :</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation>Catégorie&#xa0;:</translation>
+        <translation>Catégorie :</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation>Recherche&#xa0;:</translation>
+        <translation>Recherche :</translation>
     </message>
     <message>
         <source>Type to filter channels...</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Current: {name}</source>
-        <translation>Actuelle&#xa0;: {name}</translation>
+        <translation>Actuelle : {name}</translation>
     </message>
     <message>
         <source>Playlist: {name}</source>
-        <translation>Liste de lecture&#xa0;: {name}</translation>
+        <translation>Liste de lecture : {name}</translation>
     </message>
     <message>
         <source>Account</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Xtream API: {name}</source>
-        <translation>Xtream API&#xa0;: {name}</translation>
+        <translation>Xtream API : {name}</translation>
     </message>
     <message>
         <source>Select a source to load channels...</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>Loading playlist:</source>
-        <translation>Chargement de la liste de lecture&#xa0;:</translation>
+        <translation>Chargement de la liste de lecture :</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation>Erreur&#xa0;:</translation>
+        <translation>Erreur :</translation>
     </message>
     <message>
         <source>Account not found.</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Loading categories:</source>
-        <translation>Chargement des catégories&#xa0;:</translation>
+        <translation>Chargement des catégories :</translation>
     </message>
     <message>
         <source>-- Select a category --</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Loading channels:</source>
-        <translation>Chargement des chaînes&#xa0;:</translation>
+        <translation>Chargement des chaînes :</translation>
     </message>
     <message>
         <source>Uncategorized</source>
@@ -147,35 +147,35 @@
     <name>ConfigStore</name>
     <message>
         <source>The settings would be larger than %1 MiB, more than Tarkel Player reads back when it next starts.</source>
-        <translation>Les réglages dépasseraient %1&#xa0;Mio, plus que ce que Tarkel Player relit à son prochain démarrage.</translation>
+        <translation>Les réglages dépasseraient %1 Mio, plus que ce que Tarkel Player relit à son prochain démarrage.</translation>
     </message>
     <message>
         <source>The settings would hold more than %1 million values, more than Tarkel Player reads back when it next starts.</source>
-        <translation>Les réglages contiendraient plus de %1&#xa0;millions de valeurs, plus que ce que Tarkel Player relit à son prochain démarrage.</translation>
+        <translation>Les réglages contiendraient plus de %1 millions de valeurs, plus que ce que Tarkel Player relit à son prochain démarrage.</translation>
     </message>
     <message>
         <source>Could not create the folder: %1</source>
-        <translation>Impossible de créer le dossier&#xa0;: %1</translation>
+        <translation>Impossible de créer le dossier : %1</translation>
     </message>
     <message>
         <source>Could not create: %1</source>
-        <translation>Impossible de créer&#xa0;: %1</translation>
+        <translation>Impossible de créer : %1</translation>
     </message>
     <message>
         <source>Could not write: %1</source>
-        <translation>Impossible d&apos;écrire&#xa0;: %1</translation>
+        <translation>Impossible d&apos;écrire : %1</translation>
     </message>
     <message>
         <source>Could not sync: %1</source>
-        <translation>Impossible de synchroniser&#xa0;: %1</translation>
+        <translation>Impossible de synchroniser : %1</translation>
     </message>
     <message>
         <source>Could not keep the damaged file: %1</source>
-        <translation>Impossible de mettre de côté le fichier endommagé&#xa0;: %1</translation>
+        <translation>Impossible de mettre de côté le fichier endommagé : %1</translation>
     </message>
     <message>
         <source>Could not replace the settings file: %1</source>
-        <translation>Impossible de remplacer le fichier de réglages&#xa0;: %1</translation>
+        <translation>Impossible de remplacer le fichier de réglages : %1</translation>
     </message>
     <message>
         <source>The file is a named pipe, not a regular file.</source>
@@ -202,23 +202,23 @@
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not true or false.</source>
-        <translation>La valeur de «&#xa0;%1&#xa0;» n&apos;est ni true ni false.</translation>
+        <translation>La valeur de « %1 » n&apos;est ni true ni false.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not a number.</source>
-        <translation>La valeur de «&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
+        <translation>La valeur de « %1 » n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not text.</source>
-        <translation>La valeur de «&#xa0;%1&#xa0;» n&apos;est pas un texte.</translation>
+        <translation>La valeur de « %1 » n&apos;est pas un texte.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not a list.</source>
-        <translation>La valeur de «&#xa0;%1&#xa0;» n&apos;est pas une liste.</translation>
+        <translation>La valeur de « %1 » n&apos;est pas une liste.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not an object.</source>
-        <translation>La valeur de «&#xa0;%1&#xa0;» n&apos;est pas un objet.</translation>
+        <translation>La valeur de « %1 » n&apos;est pas un objet.</translation>
     </message>
     <message>
         <source>Not a regular file</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>The file is not text: it holds binary data at line %1, column %2.</source>
-        <translation>Le fichier n&apos;est pas du texte&#xa0;: il contient des données binaires à la ligne %1, colonne %2.</translation>
+        <translation>Le fichier n&apos;est pas du texte : il contient des données binaires à la ligne %1, colonne %2.</translation>
     </message>
     <message>
         <source>The file starts with a byte-order mark, which a settings file never has.</source>
@@ -238,11 +238,11 @@
     </message>
     <message>
         <source>The file is nested deeper than %1 levels at line %2, column %3.</source>
-        <translation>Le fichier est imbriqué sur plus de %1&#xa0;niveaux à la ligne %2, colonne %3.</translation>
+        <translation>Le fichier est imbriqué sur plus de %1 niveaux à la ligne %2, colonne %3.</translation>
     </message>
     <message>
         <source>The file holds more than %1 million values.</source>
-        <translation>Le fichier contient plus de %1&#xa0;millions de valeurs.</translation>
+        <translation>Le fichier contient plus de %1 millions de valeurs.</translation>
     </message>
     <message>
         <source>The file is not valid JSON at line %1, column %2.</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Could not open a new player window:</source>
-        <translation>Impossible d&apos;ouvrir une nouvelle fenêtre du lecteur&#xa0;:</translation>
+        <translation>Impossible d&apos;ouvrir une nouvelle fenêtre du lecteur :</translation>
     </message>
     <message>
         <source>Search streams...</source>
@@ -345,11 +345,11 @@
     </message>
     <message>
         <source>Cache: {n}s</source>
-        <translation>Cache&#xa0;: {n} s</translation>
+        <translation>Cache : {n} s</translation>
     </message>
     <message>
         <source>Cache: --</source>
-        <translation>Cache&#xa0;: --</translation>
+        <translation>Cache : --</translation>
     </message>
     <message>
         <source>Live</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Missing item id; removing entry.</source>
-        <translation>Identifiant de l&apos;élément manquant&#xa0;; entrée supprimée.</translation>
+        <translation>Identifiant de l&apos;élément manquant ; entrée supprimée.</translation>
     </message>
     <message>
         <source>Sort Categories</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>Remove from Watch Later</source>
-        <translation>Retirer de «&#xa0;Regarder plus tard&#xa0;»</translation>
+        <translation>Retirer de « Regarder plus tard »</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>No parental PIN is set. Would you like to set one now?</source>
-        <translation>Aucun code PIN parental n&apos;est défini. Voulez-vous en définir un maintenant&#xa0;?</translation>
+        <translation>Aucun code PIN parental n&apos;est défini. Voulez-vous en définir un maintenant ?</translation>
     </message>
     <message>
         <source>Enter PIN to add protection</source>
@@ -533,19 +533,19 @@
     </message>
     <message>
         <source>Added to favorites:</source>
-        <translation>Ajouté aux favoris&#xa0;:</translation>
+        <translation>Ajouté aux favoris :</translation>
     </message>
     <message>
         <source>Missing item id; cannot add.</source>
-        <translation>Identifiant de l&apos;élément manquant&#xa0;; ajout impossible.</translation>
+        <translation>Identifiant de l&apos;élément manquant ; ajout impossible.</translation>
     </message>
     <message>
         <source>Added to watch later.</source>
-        <translation>Ajouté à «&#xa0;Regarder plus tard&#xa0;».</translation>
+        <translation>Ajouté à « Regarder plus tard ».</translation>
     </message>
     <message>
         <source>Entry not found; nothing removed.</source>
-        <translation>Entrée introuvable&#xa0;; rien n&apos;a été retiré.</translation>
+        <translation>Entrée introuvable ; rien n&apos;a été retiré.</translation>
     </message>
     <message>
         <source>(No favorites yet)</source>
@@ -581,11 +581,11 @@
     </message>
     <message>
         <source>File not found:</source>
-        <translation>Fichier introuvable&#xa0;:</translation>
+        <translation>Fichier introuvable :</translation>
     </message>
     <message>
         <source>Failed to import playlist file:</source>
-        <translation>Échec de l&apos;importation du fichier de liste de lecture&#xa0;:</translation>
+        <translation>Échec de l&apos;importation du fichier de liste de lecture :</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
-        <translation>Cette liste de lecture n&apos;a pas d&apos;adresse de guide TV. Ajoutez-en une dans Gérer les listes de lecture&#xa0;: sélectionnez la liste, choisissez Modifier et renseignez l&apos;URL du guide TV.</translation>
+        <translation>Cette liste de lecture n&apos;a pas d&apos;adresse de guide TV. Ajoutez-en une dans Gérer les listes de lecture : sélectionnez la liste, choisissez Modifier et renseignez l&apos;URL du guide TV.</translation>
     </message>
     <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>Full text:</source>
-        <translation>Texte intégral&#xa0;:</translation>
+        <translation>Texte intégral :</translation>
     </message>
     <message>
         <source>%s is built with the following open-source software. Each component is used under its own license, and the full license texts are included with the application.</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>We could not open your browser. The address has been copied to your clipboard:</source>
-        <translation>Impossible d&apos;ouvrir votre navigateur. L&apos;adresse a été copiée dans le presse-papiers&#xa0;:</translation>
+        <translation>Impossible d&apos;ouvrir votre navigateur. L&apos;adresse a été copiée dans le presse-papiers :</translation>
     </message>
     <message>
         <source>Playlists</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>View Watch Later</source>
-        <translation>Afficher «&#xa0;Regarder plus tard&#xa0;»</translation>
+        <translation>Afficher « Regarder plus tard »</translation>
     </message>
     <message>
         <source>Track</source>
@@ -913,7 +913,7 @@
     </message>
     <message>
         <source>Multi-View is open. What would you like to do?</source>
-        <translation>La multi-vue est ouverte. Que voulez-vous faire&#xa0;?</translation>
+        <translation>La multi-vue est ouverte. Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Change Layout</source>
@@ -979,11 +979,11 @@ Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     </message>
     <message>
         <source>Could not create the recordings folder:</source>
-        <translation>Impossible de créer le dossier des enregistrements&#xa0;:</translation>
+        <translation>Impossible de créer le dossier des enregistrements :</translation>
     </message>
     <message>
         <source>Could not open the recording file:</source>
-        <translation>Impossible d&apos;ouvrir le fichier d&apos;enregistrement&#xa0;:</translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;enregistrement :</translation>
     </message>
     <message>
         <source>Recording failed</source>
@@ -991,7 +991,7 @@ Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     </message>
     <message>
         <source>Volume: %d%%</source>
-        <translation>Volume&#xa0;: %d%%</translation>
+        <translation>Volume : %d%%</translation>
     </message>
     <message>
         <source>Screenshot saved to %s</source>
@@ -1019,7 +1019,7 @@ Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     </message>
     <message>
         <source>Audio: None</source>
-        <translation>Audio&#xa0;: aucun</translation>
+        <translation>Audio : aucun</translation>
     </message>
     <message>
         <source>Audio track {n}</source>
@@ -1027,15 +1027,15 @@ Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     </message>
     <message>
         <source>Audio: %s</source>
-        <translation>Audio&#xa0;: %s</translation>
+        <translation>Audio : %s</translation>
     </message>
     <message>
         <source>Subtitles: None</source>
-        <translation>Sous-titres&#xa0;: aucun</translation>
+        <translation>Sous-titres : aucun</translation>
     </message>
     <message>
         <source>Subtitles: %s</source>
-        <translation>Sous-titres&#xa0;: %s</translation>
+        <translation>Sous-titres : %s</translation>
     </message>
     <message>
         <source>No subtitle tracks</source>
@@ -1067,15 +1067,15 @@ Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     </message>
     <message>
         <source>Video: %s</source>
-        <translation>Vidéo&#xa0;: %s</translation>
+        <translation>Vidéo : %s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
-        <translation>Échec du filtre&#xa0;: %s</translation>
+        <translation>Échec du filtre : %s</translation>
     </message>
     <message>
         <source>Audio filter failed: %s</source>
-        <translation>Échec du filtre audio&#xa0;: %s</translation>
+        <translation>Échec du filtre audio : %s</translation>
     </message>
     <message>
         <source>No recent streams</source>
@@ -1147,7 +1147,7 @@ Restart now?</source>
 
 L&apos;application doit redémarrer pour que le changement prenne effet.
 
-Redémarrer maintenant&#xa0;?</translation>
+Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Restart Required</source>
@@ -1195,7 +1195,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>This will delete all cached channel logos. Continue?</source>
-        <translation>Tous les logos de chaînes en cache vont être supprimés. Continuer&#xa0;?</translation>
+        <translation>Tous les logos de chaînes en cache vont être supprimés. Continuer ?</translation>
     </message>
     <message>
         <source>Success</source>
@@ -1215,11 +1215,11 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>The damaged file is kept as:</source>
-        <translation>Le fichier endommagé est conservé sous&#xa0;:</translation>
+        <translation>Le fichier endommagé est conservé sous :</translation>
     </message>
     <message>
         <source>The damaged files are kept as:</source>
-        <translation>Les fichiers endommagés sont conservés sous&#xa0;:</translation>
+        <translation>Les fichiers endommagés sont conservés sous :</translation>
     </message>
     <message>
         <source>Settings Restored</source>
@@ -1227,7 +1227,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>The settings file could not be read, so the settings were restored from the backup.</source>
-        <translation>Le fichier de réglages n&apos;a pas pu être lu&#xa0;; les réglages ont donc été restaurés depuis la sauvegarde.</translation>
+        <translation>Le fichier de réglages n&apos;a pas pu être lu ; les réglages ont donc été restaurés depuis la sauvegarde.</translation>
     </message>
     <message>
         <source>Settings Reset</source>
@@ -1235,7 +1235,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>The settings file could not be read and no usable backup was found, so the player starts with default settings.</source>
-        <translation>Le fichier de réglages n&apos;a pas pu être lu et aucune sauvegarde utilisable n&apos;a été trouvée&#xa0;; le lecteur démarre donc avec les réglages par défaut.</translation>
+        <translation>Le fichier de réglages n&apos;a pas pu être lu et aucune sauvegarde utilisable n&apos;a été trouvée ; le lecteur démarre donc avec les réglages par défaut.</translation>
     </message>
     <message>
         <source>Config Save Failed</source>
@@ -1243,11 +1243,11 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Could not save settings to:</source>
-        <translation>Impossible d&apos;enregistrer les réglages dans&#xa0;:</translation>
+        <translation>Impossible d&apos;enregistrer les réglages dans :</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation>Raison&#xa0;:</translation>
+        <translation>Raison :</translation>
     </message>
     <message>
         <source>Favorites/recents may not persist until this is fixed.</source>
@@ -1259,7 +1259,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Resume from {position}? (Total {duration})</source>
-        <translation>Reprendre à {position}&#xa0;? (Durée totale {duration})</translation>
+        <translation>Reprendre à {position} ? (Durée totale {duration})</translation>
     </message>
     <message>
         <source>Resume Playback</source>
@@ -1279,7 +1279,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to load details:</source>
-        <translation>Impossible de charger les détails&#xa0;:</translation>
+        <translation>Impossible de charger les détails :</translation>
     </message>
     <message>
         <source>Image</source>
@@ -1291,7 +1291,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to load movie info:</source>
-        <translation>Impossible de charger les informations du film&#xa0;:</translation>
+        <translation>Impossible de charger les informations du film :</translation>
     </message>
     <message>
         <source>Loading movie details...</source>
@@ -1307,31 +1307,31 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Genre:</source>
-        <translation>Genre&#xa0;:</translation>
+        <translation>Genre :</translation>
     </message>
     <message>
         <source>Release:</source>
-        <translation>Sortie&#xa0;:</translation>
+        <translation>Sortie :</translation>
     </message>
     <message>
         <source>Rating:</source>
-        <translation>Note&#xa0;:</translation>
+        <translation>Note :</translation>
     </message>
     <message>
         <source>Added:</source>
-        <translation>Ajouté le&#xa0;:</translation>
+        <translation>Ajouté le :</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation>Extension&#xa0;:</translation>
+        <translation>Extension :</translation>
     </message>
     <message>
         <source>Cast:</source>
-        <translation>Distribution&#xa0;:</translation>
+        <translation>Distribution :</translation>
     </message>
     <message>
         <source>Director:</source>
-        <translation>Réalisation&#xa0;:</translation>
+        <translation>Réalisation :</translation>
     </message>
     <message>
         <source>Movie Details</source>
@@ -1347,7 +1347,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to load series info:</source>
-        <translation>Impossible de charger les informations de la série&#xa0;:</translation>
+        <translation>Impossible de charger les informations de la série :</translation>
     </message>
     <message>
         <source>Loading series details...</source>
@@ -1375,15 +1375,15 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Episode:</source>
-        <translation>Épisode&#xa0;:</translation>
+        <translation>Épisode :</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation>Durée&#xa0;:</translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <source>Air date:</source>
-        <translation>Date de diffusion&#xa0;:</translation>
+        <translation>Date de diffusion :</translation>
     </message>
     <message>
         <source>Episode Details</source>
@@ -1403,7 +1403,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to load categories:</source>
-        <translation>Impossible de charger les catégories&#xa0;:</translation>
+        <translation>Impossible de charger les catégories :</translation>
     </message>
     <message>
         <source>Search categories...</source>
@@ -1423,11 +1423,11 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to load items:</source>
-        <translation>Impossible de charger les éléments&#xa0;:</translation>
+        <translation>Impossible de charger les éléments :</translation>
     </message>
     <message>
         <source>A new version is available: {v}. You are running {c}.</source>
-        <translation>Une nouvelle version est disponible&#xa0;: {v}. Vous utilisez la version {c}.</translation>
+        <translation>Une nouvelle version est disponible : {v}. Vous utilisez la version {c}.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -1639,7 +1639,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
-        <translation>Comprend&#xa0;: Lecture/Pause, Arrêt, Enregistrement, Muet, curseur de volume, Plein écran, Capture d&apos;écran, piste audio, piste de sous-titres, chaîne précédente/suivante.</translation>
+        <translation>Comprend : Lecture/Pause, Arrêt, Enregistrement, Muet, curseur de volume, Plein écran, Capture d&apos;écran, piste audio, piste de sous-titres, chaîne précédente/suivante.</translation>
     </message>
     <message>
         <source>Video Settings</source>
@@ -1711,7 +1711,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
-        <translation>Choisissez la piste audio (raccourci&#xa0;: # ou Maj+3 pour passer à la suivante).</translation>
+        <translation>Choisissez la piste audio (raccourci : # ou Maj+3 pour passer à la suivante).</translation>
     </message>
     <message>
         <source>Toggle mute via toolbar or context menu.</source>
@@ -1723,7 +1723,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Adjust volume (shortcuts: 0 / 9).</source>
-        <translation>Réglez le volume (raccourcis&#xa0;: 0 / 9).</translation>
+        <translation>Réglez le volume (raccourcis : 0 / 9).</translation>
     </message>
     <message>
         <source>Select audio output device from available options.</source>
@@ -1775,7 +1775,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
-        <translation>Marquez des catégories entières d&apos;une étoile en mode Xtream API&#xa0;; elles apparaissent dans la vue d&apos;accueil pour un accès rapide.</translation>
+        <translation>Marquez des catégories entières d&apos;une étoile en mode Xtream API ; elles apparaissent dans la vue d&apos;accueil pour un accès rapide.</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1787,7 +1787,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>View menu Watch Later shows your saved movies and series.</source>
-        <translation>«&#xa0;Regarder plus tard&#xa0;» dans le menu Affichage montre vos films et séries enregistrés.</translation>
+        <translation>« Regarder plus tard » dans le menu Affichage montre vos films et séries enregistrés.</translation>
     </message>
     <message>
         <source>Lists recently played channels for quick replay.</source>
@@ -1847,11 +1847,11 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>View menu Stream Info shows technical details about the current stream.</source>
-        <translation>«&#xa0;Infos du flux&#xa0;» dans le menu Affichage montre les détails techniques du flux en cours.</translation>
+        <translation>« Infos du flux » dans le menu Affichage montre les détails techniques du flux en cours.</translation>
     </message>
     <message>
         <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
-        <translation>«&#xa0;Guide TV&#xa0;» dans le menu Affichage ouvre l&apos;EPG de la chaîne en direct en cours (si disponible).</translation>
+        <translation>« Guide TV » dans le menu Affichage ouvre l&apos;EPG de la chaîne en direct en cours (si disponible).</translation>
     </message>
     <message>
         <source>Light/Dark Mode</source>
@@ -1879,7 +1879,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>Efface les données en cache&#xa0;: logos des chaînes, cache EPG, historique, favoris, etc.</translation>
+        <translation>Efface les données en cache : logos des chaînes, cache EPG, historique, favoris, etc.</translation>
     </message>
     <message>
         <source>Startup Action</source>
@@ -1987,7 +1987,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
-        <translation>Les données EPG se mettent à jour automatiquement à intervalles réguliers&#xa0;; une actualisation manuelle est possible dans les préférences.</translation>
+        <translation>Les données EPG se mettent à jour automatiquement à intervalles réguliers ; une actualisation manuelle est possible dans les préférences.</translation>
     </message>
     <message>
         <source>Application Shortcuts</source>
@@ -2091,7 +2091,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Stream URL:</source>
-        <translation>URL du flux&#xa0;:</translation>
+        <translation>URL du flux :</translation>
     </message>
     <message>
         <source>URL</source>
@@ -2103,7 +2103,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Local File:</source>
-        <translation>Fichier local&#xa0;:</translation>
+        <translation>Fichier local :</translation>
     </message>
     <message>
         <source>Select Media File</source>
@@ -2147,7 +2147,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to read playlist file:</source>
-        <translation>Impossible de lire le fichier de liste de lecture&#xa0;:</translation>
+        <translation>Impossible de lire le fichier de liste de lecture :</translation>
     </message>
     <message>
         <source>Refresh stopped</source>
@@ -2155,7 +2155,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to download playlist:</source>
-        <translation>Impossible de télécharger la liste de lecture&#xa0;:</translation>
+        <translation>Impossible de télécharger la liste de lecture :</translation>
     </message>
     <message>
         <source>JSON Files (*.json);;All Files (*)</source>
@@ -2167,7 +2167,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Configuration exported to:</source>
-        <translation>Configuration exportée vers&#xa0;:</translation>
+        <translation>Configuration exportée vers :</translation>
     </message>
     <message>
         <source>Export Failed</source>
@@ -2175,7 +2175,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Could not export configuration:</source>
-        <translation>Impossible d&apos;exporter la configuration&#xa0;:</translation>
+        <translation>Impossible d&apos;exporter la configuration :</translation>
     </message>
     <message>
         <source>Import Failed</source>
@@ -2183,7 +2183,7 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Could not import configuration:</source>
-        <translation>Impossible d&apos;importer la configuration&#xa0;:</translation>
+        <translation>Impossible d&apos;importer la configuration :</translation>
     </message>
     <message>
         <source>Configuration imported successfully.</source>
@@ -2221,7 +2221,7 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>Cannot seek: the server does not allow seeking in this stream.</source>
-        <translation>Déplacement impossible&#xa0;: le serveur ne permet pas de se déplacer dans ce flux.</translation>
+        <translation>Déplacement impossible : le serveur ne permet pas de se déplacer dans ce flux.</translation>
     </message>
     <message>
         <source>Passwords already in the settings file stay there.</source>
@@ -2229,11 +2229,11 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>No credential store is running on this system (such as a keyring with the Secret Service), so Tarkel Player cannot keep passwords there.</source>
-        <translation>Aucun gestionnaire d&apos;identifiants ne fonctionne sur ce système (par exemple un trousseau avec le Secret Service)&#xa0;; Tarkel Player ne peut donc pas y conserver de mots de passe.</translation>
+        <translation>Aucun gestionnaire d&apos;identifiants ne fonctionne sur ce système (par exemple un trousseau avec le Secret Service) ; Tarkel Player ne peut donc pas y conserver de mots de passe.</translation>
     </message>
     <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
-        <translation>Les comptes dont le mot de passe manque sont signalés dans Gérer les playlists&#xa0;; en ouvrir un là-bas interroge de nouveau le gestionnaire.</translation>
+        <translation>Les comptes dont le mot de passe manque sont signalés dans Gérer les playlists ; en ouvrir un là-bas interroge de nouveau le gestionnaire.</translation>
     </message>
     <message>
         <source>A password entered now is kept only until Tarkel Player closes.</source>
@@ -2259,7 +2259,7 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>No file manager could open the folder:</source>
-        <translation>Aucun gestionnaire de fichiers n&apos;a pu ouvrir le dossier&#xa0;:</translation>
+        <translation>Aucun gestionnaire de fichiers n&apos;a pu ouvrir le dossier :</translation>
     </message>
     <message>
         <source>Importing playlist file...</source>
@@ -2267,11 +2267,11 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système est verrouillé&#xa0;; Tarkel Player ne peut donc pas lire les mots de passe qui y sont enregistrés.</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système est verrouillé ; Tarkel Player ne peut donc pas lire les mots de passe qui y sont enregistrés.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système a refusé l&apos;accès&#xa0;; Tarkel Player ne peut donc pas lire les mots de passe qui y sont enregistrés.</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système a refusé l&apos;accès ; Tarkel Player ne peut donc pas lire les mots de passe qui y sont enregistrés.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store could not read the passwords saved there.</source>
@@ -2279,11 +2279,11 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système est verrouillé&#xa0;; Tarkel Player ne peut donc pas y enregistrer de mots de passe.</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système est verrouillé ; Tarkel Player ne peut donc pas y enregistrer de mots de passe.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système a refusé l&apos;accès&#xa0;; Tarkel Player ne peut donc pas y enregistrer de mots de passe.</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système a refusé l&apos;accès ; Tarkel Player ne peut donc pas y enregistrer de mots de passe.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store could not store passwords.</source>
@@ -2291,19 +2291,19 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système est verrouillé&#xa0;; le mot de passe du compte «&#xa0;%1&#xa0;» ne peut donc pas être lu.</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système est verrouillé ; le mot de passe du compte « %1 » ne peut donc pas être lu.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système a refusé l&apos;accès au mot de passe du compte «&#xa0;%1&#xa0;».</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système a refusé l&apos;accès au mot de passe du compte « %1 ».</translation>
     </message>
     <message>
         <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système n&apos;a pas pu lire le mot de passe du compte «&#xa0;%1&#xa0;».</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système n&apos;a pas pu lire le mot de passe du compte « %1 ».</translation>
     </message>
     <message>
         <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système ne contient aucun mot de passe pour le compte «&#xa0;%1&#xa0;».</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système ne contient aucun mot de passe pour le compte « %1 ».</translation>
     </message>
     <message>
         <source>Enter the password to open the account now.</source>
@@ -2315,11 +2315,11 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>Unknown catalogue section: {kind}</source>
-        <translation>Section du catalogue inconnue&#xa0;: {kind}</translation>
+        <translation>Section du catalogue inconnue : {kind}</translation>
     </message>
     <message>
         <source>The server refused the password of the account &apos;%1&apos;. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Le serveur a refusé le mot de passe du compte «&#xa0;%1&#xa0;». Saisissez-le à nouveau avec Modifier dans Gérer les listes de lecture.</translation>
+        <translation>Le serveur a refusé le mot de passe du compte « %1 ». Saisissez-le à nouveau avec Modifier dans Gérer les listes de lecture.</translation>
     </message>
     <message>
         <source>Passwords Not Available</source>
@@ -2327,23 +2327,23 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot read the passwords saved there.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système reste verrouillé, car son déverrouillage a été annulé&#xa0;; Tarkel Player ne peut donc pas lire les mots de passe qui y sont enregistrés.</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système reste verrouillé, car son déverrouillage a été annulé ; Tarkel Player ne peut donc pas lire les mots de passe qui y sont enregistrés.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store stays locked because its unlock was cancelled, so Tarkel Player cannot store passwords there.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système reste verrouillé, car son déverrouillage a été annulé&#xa0;; Tarkel Player ne peut donc pas y enregistrer de mots de passe.</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système reste verrouillé, car son déverrouillage a été annulé ; Tarkel Player ne peut donc pas y enregistrer de mots de passe.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store has not answered yet, so the password of the account &apos;%1&apos; is not available yet.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système n&apos;a pas encore répondu&#xa0;; le mot de passe du compte «&#xa0;%1&#xa0;» n&apos;est donc pas encore disponible.</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système n&apos;a pas encore répondu ; le mot de passe du compte « %1 » n&apos;est donc pas encore disponible.</translation>
     </message>
     <message>
         <source>No credential store is running on this system, so the password of the account &apos;%1&apos; cannot be read.</source>
-        <translation>Aucun gestionnaire d&apos;identifiants ne fonctionne sur ce système&#xa0;; le mot de passe du compte «&#xa0;%1&#xa0;» ne peut donc pas être lu.</translation>
+        <translation>Aucun gestionnaire d&apos;identifiants ne fonctionne sur ce système ; le mot de passe du compte « %1 » ne peut donc pas être lu.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store stays locked because its unlock was cancelled, so the password of the account &apos;%1&apos; cannot be read.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système reste verrouillé, car son déverrouillage a été annulé&#xa0;; le mot de passe du compte «&#xa0;%1&#xa0;» ne peut donc pas être lu.</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système reste verrouillé, car son déverrouillage a été annulé ; le mot de passe du compte « %1 » ne peut donc pas être lu.</translation>
     </message>
     <message>
         <source>While the store stays locked, a password entered here is kept only until Tarkel Player closes.</source>
@@ -2351,7 +2351,7 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>The account &apos;%1&apos; is no longer saved. Add it again in Manage Playlists to play this entry.</source>
-        <translation>Le compte «&#xa0;%1&#xa0;» n&apos;est plus enregistré. Ajoutez-le à nouveau dans Gérer les listes de lecture pour lire cette entrée.</translation>
+        <translation>Le compte « %1 » n&apos;est plus enregistré. Ajoutez-le à nouveau dans Gérer les listes de lecture pour lire cette entrée.</translation>
     </message>
     <message>
         <source>Try again once it has answered.</source>
@@ -2542,7 +2542,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Category: {name}</source>
-        <translation>Catégorie&#xa0;: {name}</translation>
+        <translation>Catégorie : {name}</translation>
     </message>
     <message>
         <source>PIN must be exactly 4 digits</source>
@@ -2621,7 +2621,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Enter new PIN (4 digits):</source>
-        <translation>Saisissez le nouveau code PIN (4 chiffres)&#xa0;:</translation>
+        <translation>Saisissez le nouveau code PIN (4 chiffres) :</translation>
     </message>
     <message>
         <source>0000-9999</source>
@@ -2629,7 +2629,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Confirm PIN:</source>
-        <translation>Confirmer le code PIN&#xa0;:</translation>
+        <translation>Confirmer le code PIN :</translation>
     </message>
     <message>
         <source>The PIN could not be stored.</source>
@@ -2653,18 +2653,18 @@ En attente du mot de passe du compte « {account} »</translation>
     <message>
         <source>%1:</source>
         <comment>the PIN prompt&apos;s label before its field</comment>
-        <translation>%1&#xa0;:</translation>
+        <translation>%1 :</translation>
     </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>Last TV guide update:</source>
-        <translation>Dernière mise à jour du guide TV&#xa0;:</translation>
+        <translation>Dernière mise à jour du guide TV :</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation>Erreur&#xa0;:</translation>
+        <translation>Erreur :</translation>
     </message>
     <message>
         <source>Updating TV guide...</source>
@@ -2676,7 +2676,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Playlist:</source>
-        <translation>Liste de lecture&#xa0;:</translation>
+        <translation>Liste de lecture :</translation>
     </message>
     <message>
         <source>TV guide not updated</source>
@@ -2688,91 +2688,91 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe&#xa0;:</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>Statut&#xa0;:</translation>
+        <translation>Statut :</translation>
     </message>
     <message>
         <source>Message:</source>
-        <translation>Message&#xa0;:</translation>
+        <translation>Message :</translation>
     </message>
     <message>
         <source>Auth:</source>
-        <translation>Authentifié&#xa0;:</translation>
+        <translation>Authentifié :</translation>
     </message>
     <message>
         <source>Expires:</source>
-        <translation>Expire le&#xa0;:</translation>
+        <translation>Expire le :</translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation>Créé le&#xa0;:</translation>
+        <translation>Créé le :</translation>
     </message>
     <message>
         <source>Active Connections:</source>
-        <translation>Connexions actives&#xa0;:</translation>
+        <translation>Connexions actives :</translation>
     </message>
     <message>
         <source>Max Connections:</source>
-        <translation>Connexions max.&#xa0;:</translation>
+        <translation>Connexions max. :</translation>
     </message>
     <message>
         <source>Trial:</source>
-        <translation>Essai&#xa0;:</translation>
+        <translation>Essai :</translation>
     </message>
     <message>
         <source>Allowed Formats:</source>
-        <translation>Formats autorisés&#xa0;:</translation>
+        <translation>Formats autorisés :</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation>URL&#xa0;:</translation>
+        <translation>URL :</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port&#xa0;:</translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>HTTPS Port:</source>
-        <translation>Port HTTPS&#xa0;:</translation>
+        <translation>Port HTTPS :</translation>
     </message>
     <message>
         <source>RTMP Port:</source>
-        <translation>Port RTMP&#xa0;:</translation>
+        <translation>Port RTMP :</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation>Protocole&#xa0;:</translation>
+        <translation>Protocole :</translation>
     </message>
     <message>
         <source>Server Time:</source>
-        <translation>Heure du serveur&#xa0;:</translation>
+        <translation>Heure du serveur :</translation>
     </message>
     <message>
         <source>%1 B</source>
-        <translation>%1&#xa0;o</translation>
+        <translation>%1 o</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation>%1&#xa0;ko</translation>
+        <translation>%1 ko</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation>%1&#xa0;Mo</translation>
+        <translation>%1 Mo</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation>%1&#xa0;Go</translation>
+        <translation>%1 Go</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation>%1&#xa0;To</translation>
+        <translation>%1 To</translation>
     </message>
     <message>
         <source>The file changed while it was being copied</source>
@@ -2791,11 +2791,11 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation>Nom de la liste de lecture&#xa0;:</translation>
+        <translation>Nom de la liste de lecture :</translation>
     </message>
     <message>
         <source>M3U URL:</source>
-        <translation>URL M3U&#xa0;:</translation>
+        <translation>URL M3U :</translation>
     </message>
     <message>
         <source>Import from file</source>
@@ -2807,11 +2807,11 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation>Fichier&#xa0;:</translation>
+        <translation>Fichier :</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation>URL du guide TV&#xa0;:</translation>
+        <translation>URL du guide TV :</translation>
     </message>
     <message>
         <source>Auto-detect TV Guide URL</source>
@@ -2819,7 +2819,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation>Décalage du guide TV&#xa0;:</translation>
+        <translation>Décalage du guide TV :</translation>
     </message>
     <message>
         <source>Playlist</source>
@@ -2827,19 +2827,19 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom&#xa0;:</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe&#xa0;:</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Server (with port):</source>
-        <translation>Serveur (avec port)&#xa0;:</translation>
+        <translation>Serveur (avec port) :</translation>
     </message>
     <message>
         <source>Leave empty to auto-detect</source>
@@ -2875,7 +2875,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>There is no playlist file at:</source>
-        <translation>Aucun fichier de liste de lecture à cet emplacement&#xa0;:</translation>
+        <translation>Aucun fichier de liste de lecture à cet emplacement :</translation>
     </message>
 </context>
 <context>
@@ -2894,7 +2894,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Saved Playlists:</source>
-        <translation>Listes de lecture enregistrées&#xa0;:</translation>
+        <translation>Listes de lecture enregistrées :</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2926,7 +2926,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Xtream API Accounts:</source>
-        <translation>Comptes Xtream API&#xa0;:</translation>
+        <translation>Comptes Xtream API :</translation>
     </message>
     <message>
         <source>Info</source>
@@ -2954,19 +2954,19 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation>Nom de la liste de lecture&#xa0;:</translation>
+        <translation>Nom de la liste de lecture :</translation>
     </message>
     <message>
         <source>M3U URL:</source>
-        <translation>URL M3U&#xa0;:</translation>
+        <translation>URL M3U :</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation>URL du guide TV&#xa0;:</translation>
+        <translation>URL du guide TV :</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation>Décalage du guide TV&#xa0;:</translation>
+        <translation>Décalage du guide TV :</translation>
     </message>
     <message>
         <source>Invalid Input</source>
@@ -2982,7 +2982,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>This playlist is a local file, so there is nothing to download.</source>
-        <translation>Cette liste de lecture est un fichier local&#xa0;: il n&apos;y a rien à télécharger.</translation>
+        <translation>Cette liste de lecture est un fichier local : il n&apos;y a rien à télécharger.</translation>
     </message>
     <message>
         <source>Please select a playlist to remove.</source>
@@ -2994,7 +2994,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Remove playlist &apos;%1&apos;?</source>
-        <translation>Supprimer la liste de lecture «&#xa0;%1&#xa0;»&#xa0;?</translation>
+        <translation>Supprimer la liste de lecture « %1 » ?</translation>
     </message>
     <message>
         <source>Playlist Removed</source>
@@ -3022,19 +3022,19 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom&#xa0;:</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe&#xa0;:</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Server (with port):</source>
-        <translation>Serveur (avec port)&#xa0;:</translation>
+        <translation>Serveur (avec port) :</translation>
     </message>
     <message>
         <source>Username, password, and server are required.</source>
@@ -3062,7 +3062,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
-        <translation>Supprimer le compte «&#xa0;%1&#xa0;»&#xa0;?</translation>
+        <translation>Supprimer le compte « %1 » ?</translation>
     </message>
     <message>
         <source>Please select an account to view info.</source>
@@ -3078,7 +3078,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Failed to fetch info:</source>
-        <translation>Impossible de récupérer les infos&#xa0;:</translation>
+        <translation>Impossible de récupérer les infos :</translation>
     </message>
     <message>
         <source>TV guide not updated</source>
@@ -3090,90 +3090,90 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>A saved playlist is already named &quot;%1&quot;. It is not listed because it holds a value too long to use. Choose another name.</source>
-        <translation>Une liste de lecture enregistrée porte déjà le nom «&#xa0;%1&#xa0;». Elle n&apos;est pas affichée, car elle contient une valeur trop longue pour être utilisée. Choisissez un autre nom.</translation>
+        <translation>Une liste de lecture enregistrée porte déjà le nom « %1 ». Elle n&apos;est pas affichée, car elle contient une valeur trop longue pour être utilisée. Choisissez un autre nom.</translation>
     </message>
 </context>
 <context>
     <name>net</name>
     <message>
         <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 Erreur du client&#xa0;: %2 pour l&apos;URL&#xa0;: %3</translation>
+        <translation>%1 Erreur du client : %2 pour l&apos;URL : %3</translation>
     </message>
     <message>
         <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Erreur du serveur&#xa0;: %2 pour l&apos;URL&#xa0;: %3</translation>
+        <translation>%1 Erreur du serveur : %2 pour l&apos;URL : %3</translation>
     </message>
     <message>
         <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>Le proxy a refusé le tunnel&#xa0;: %1 pour l&apos;URL&#xa0;: %2</translation>
+        <translation>Le proxy a refusé le tunnel : %1 pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>La connexion à %1 a expiré. (délai de connexion=%2) pour l&apos;URL&#xa0;: %3</translation>
+        <translation>La connexion à %1 a expiré. (délai de connexion=%2) pour l&apos;URL : %3</translation>
     </message>
     <message>
         <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>La lecture a expiré. (délai de lecture=%1) pour l&apos;URL&#xa0;: %2</translation>
+        <translation>La lecture a expiré. (délai de lecture=%1) pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>La requête a expiré. (délai total=%1) pour l&apos;URL&#xa0;: %2</translation>
+        <translation>La requête a expiré. (délai total=%1) pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>Impossible de résoudre le proxy (%1) pour l&apos;URL&#xa0;: %2</translation>
+        <translation>Impossible de résoudre le proxy (%1) pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>Impossible de résoudre «&#xa0;%1&#xa0;» (%2) pour l&apos;URL&#xa0;: %3</translation>
+        <translation>Impossible de résoudre « %1 » (%2) pour l&apos;URL : %3</translation>
     </message>
     <message>
         <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>Impossible d&apos;établir une nouvelle connexion&#xa0;: %1 pour l&apos;URL&#xa0;: %2</translation>
+        <translation>Impossible d&apos;établir une nouvelle connexion : %1 pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>The connection was broken: %1 for url: %2</source>
-        <translation>La connexion a été interrompue&#xa0;: %1 pour l&apos;URL&#xa0;: %2</translation>
+        <translation>La connexion a été interrompue : %1 pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>SSL error: %1 for url: %2</source>
-        <translation>Erreur SSL&#xa0;: %1 pour l&apos;URL&#xa0;: %2</translation>
+        <translation>Erreur SSL : %1 pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>Refus de suivre une adresse qui n&apos;est ni http ni https (%1) pour l&apos;URL&#xa0;: %2</translation>
+        <translation>Refus de suivre une adresse qui n&apos;est ni http ni https (%1) pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>Redirection refusée vers une adresse qui n&apos;est ni http ni https&#xa0;: %1 (depuis l&apos;URL&#xa0;: %2)</translation>
+        <translation>Redirection refusée vers une adresse qui n&apos;est ni http ni https : %1 (depuis l&apos;URL : %2)</translation>
     </message>
     <message>
         <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>Plus de %1 redirections. pour l&apos;URL&#xa0;: %2</translation>
+        <translation>Plus de %1 redirections. pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>Réponse reçue dont l&apos;encodage du contenu n&apos;a pas pu être décodé (%1) pour l&apos;URL&#xa0;: %2</translation>
+        <translation>Réponse reçue dont l&apos;encodage du contenu n&apos;a pas pu être décodé (%1) pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>Le corps de la réponse dépasse %1 octets pour l&apos;URL&#xa0;: %2</translation>
+        <translation>Le corps de la réponse dépasse %1 octets pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Mémoire insuffisante lors de la réception de la réponse pour l&apos;URL&#xa0;: %1</translation>
+        <translation>Mémoire insuffisante lors de la réception de la réponse pour l&apos;URL : %1</translation>
     </message>
     <message>
         <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>Les en-têtes de la réponse du serveur sont trop volumineux pour l&apos;URL&#xa0;: %1</translation>
+        <translation>Les en-têtes de la réponse du serveur sont trop volumineux pour l&apos;URL : %1</translation>
     </message>
     <message>
         <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Seules les adresses http et https peuvent être récupérées, pas «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <translation>Seules les adresses http et https peuvent être récupérées, pas « %1 » : %2</translation>
     </message>
     <message>
         <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Seules les adresses https peuvent être récupérées ici, pas «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <translation>Seules les adresses https peuvent être récupérées ici, pas « %1 » : %2</translation>
     </message>
     <message>
         <source>The request was cancelled</source>
@@ -3181,7 +3181,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>%1 for url: %2</source>
-        <translation>%1 pour l&apos;URL&#xa0;: %2</translation>
+        <translation>%1 pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Empty reply from server</source>
@@ -3201,7 +3201,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>The playlist is larger than %1 MB</source>
-        <translation>La liste de lecture dépasse %1&#xa0;Mo</translation>
+        <translation>La liste de lecture dépasse %1 Mo</translation>
     </message>
     <message>
         <source>The playlist holds more than %1 channels</source>
@@ -3217,7 +3217,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>The TV guide is larger than %1 MB</source>
-        <translation>Le guide TV dépasse %1&#xa0;Mo</translation>
+        <translation>Le guide TV dépasse %1 Mo</translation>
     </message>
     <message>
         <source>the guide holds more than %1 programmes</source>
@@ -3225,7 +3225,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>The playlist could not be kept in the cache folder %1: %2</source>
-        <translation>La liste de lecture n&apos;a pas pu être conservée dans le dossier du cache %1&#xa0;: %2</translation>
+        <translation>La liste de lecture n&apos;a pas pu être conservée dans le dossier du cache %1 : %2</translation>
     </message>
     <message>
         <source>%2 (%3)</source>
@@ -3289,35 +3289,35 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>The request is too large to be sent for url: %1</source>
-        <translation>La requête est trop volumineuse pour être envoyée à l&apos;URL&#xa0;: %1</translation>
+        <translation>La requête est trop volumineuse pour être envoyée à l&apos;URL : %1</translation>
     </message>
     <message>
         <source>Invalid JSON document: it is empty</source>
-        <translation>Document JSON invalide&#xa0;: il est vide</translation>
+        <translation>Document JSON invalide : il est vide</translation>
     </message>
     <message>
         <source>Invalid JSON document: it breaks off at line %1, column %2</source>
-        <translation>Document JSON invalide&#xa0;: il s&apos;interrompt à la ligne %1, colonne %2</translation>
+        <translation>Document JSON invalide : il s&apos;interrompt à la ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>Invalid JSON document: it is not text: it holds binary data at line %1, column %2</source>
-        <translation>Document JSON invalide&#xa0;: ce n&apos;est pas du texte&#xa0;: il contient des données binaires à la ligne %1, colonne %2</translation>
+        <translation>Document JSON invalide : ce n&apos;est pas du texte : il contient des données binaires à la ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>Invalid JSON document: it is not valid JSON at line %1, column %2</source>
-        <translation>Document JSON invalide&#xa0;: ce n&apos;est pas du JSON valide à la ligne %1, colonne %2</translation>
+        <translation>Document JSON invalide : ce n&apos;est pas du JSON valide à la ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>Invalid JSON document: a number in it is too large</source>
-        <translation>Document JSON invalide&#xa0;: un nombre y est trop grand</translation>
+        <translation>Document JSON invalide : un nombre y est trop grand</translation>
     </message>
     <message>
         <source>Invalid JSON document: it cannot be read</source>
-        <translation>Document JSON invalide&#xa0;: il ne peut pas être lu</translation>
+        <translation>Document JSON invalide : il ne peut pas être lu</translation>
     </message>
     <message>
         <source>Invalid JSON document: it is nested deeper than %1 levels</source>
-        <translation>Document JSON invalide&#xa0;: il est imbriqué sur plus de %1 niveaux</translation>
+        <translation>Document JSON invalide : il est imbriqué sur plus de %1 niveaux</translation>
     </message>
     <message>
         <source>the document holds more than %1 values</source>
@@ -3341,19 +3341,19 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>The TV guide could not be read: %1 at line %2, column %3</source>
-        <translation>Le guide TV n&apos;a pas pu être lu&#xa0;: %1 à la ligne %2, colonne %3</translation>
+        <translation>Le guide TV n&apos;a pas pu être lu : %1 à la ligne %2, colonne %3</translation>
     </message>
     <message>
         <source>The TV guide could not be read: %1</source>
-        <translation>Le guide TV n&apos;a pas pu être lu&#xa0;: %1</translation>
+        <translation>Le guide TV n&apos;a pas pu être lu : %1</translation>
     </message>
     <message>
         <source>The TV guide could not be unpacked: %1</source>
-        <translation>Le guide TV n&apos;a pas pu être décompressé&#xa0;: %1</translation>
+        <translation>Le guide TV n&apos;a pas pu être décompressé : %1</translation>
     </message>
     <message>
         <source>could not create the folder &apos;%1&apos;</source>
-        <translation>impossible de créer le dossier «&#xa0;%1&#xa0;»</translation>
+        <translation>impossible de créer le dossier « %1 »</translation>
     </message>
     <message>
         <source>could not start the gzip decoder</source>
@@ -3642,26 +3642,26 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>%1 Mbps</source>
-        <translation>%1&#xa0;Mbit/s</translation>
+        <translation>%1 Mbit/s</translation>
     </message>
     <message>
         <source>%1 kbps</source>
-        <translation>%1&#xa0;kbit/s</translation>
+        <translation>%1 kbit/s</translation>
     </message>
     <message>
         <source>%1 kHz</source>
-        <translation>%1&#xa0;kHz</translation>
+        <translation>%1 kHz</translation>
     </message>
 </context>
 <context>
     <name>prefs</name>
     <message>
         <source>OK - IP: %1</source>
-        <translation>OK - IP&#xa0;: %1</translation>
+        <translation>OK - IP : %1</translation>
     </message>
     <message>
         <source>Error: HTTP %1</source>
-        <translation>Erreur&#xa0;: HTTP %1</translation>
+        <translation>Erreur : HTTP %1</translation>
     </message>
     <message>
         <source>Connection timed out</source>
@@ -3673,15 +3673,15 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation>Erreur&#xa0;:</translation>
+        <translation>Erreur :</translation>
     </message>
     <message>
         <source>%1 MB/s</source>
-        <translation>%1&#xa0;Mo/s</translation>
+        <translation>%1 Mo/s</translation>
     </message>
     <message>
         <source>%1 KB/s</source>
-        <translation>%1&#xa0;ko/s</translation>
+        <translation>%1 ko/s</translation>
     </message>
 </context>
 <context>
@@ -3704,7 +3704,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Are you sure you want to clean up all listed items?</source>
-        <translation>Voulez-vous vraiment nettoyer tous les éléments listés&#xa0;?</translation>
+        <translation>Voulez-vous vraiment nettoyer tous les éléments listés ?</translation>
     </message>
     <message>
         <source>This will delete your Tarkel screenshots and video recordings.</source>
@@ -3815,35 +3815,35 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Only applies while a channel is playing, so a background download cannot make it stutter. Lower is gentler; No limit is fastest.</source>
-        <translation>S&apos;applique uniquement pendant la lecture d&apos;une chaîne, afin qu&apos;un téléchargement en arrière-plan ne la fasse pas saccader. Plus bas est plus doux&#xa0;; Sans limite est le plus rapide.</translation>
+        <translation>S&apos;applique uniquement pendant la lecture d&apos;une chaîne, afin qu&apos;un téléchargement en arrière-plan ne la fasse pas saccader. Plus bas est plus doux ; Sans limite est le plus rapide.</translation>
     </message>
     <message>
         <source>Default User Agent:</source>
-        <translation>User-Agent par défaut&#xa0;:</translation>
+        <translation>User-Agent par défaut :</translation>
     </message>
     <message>
         <source>Default TV Guide Offset:</source>
-        <translation>Décalage du guide TV par défaut&#xa0;:</translation>
+        <translation>Décalage du guide TV par défaut :</translation>
     </message>
     <message>
         <source>TV Guide Reload:</source>
-        <translation>Rechargement du guide TV&#xa0;:</translation>
+        <translation>Rechargement du guide TV :</translation>
     </message>
     <message>
         <source>Playlist Reload:</source>
-        <translation>Rechargement de la liste de lecture&#xa0;:</translation>
+        <translation>Rechargement de la liste de lecture :</translation>
     </message>
     <message>
         <source>Background Download Speed:</source>
-        <translation>Vitesse de téléchargement en arrière-plan&#xa0;:</translation>
+        <translation>Vitesse de téléchargement en arrière-plan :</translation>
     </message>
     <message>
         <source>Category Default Sort:</source>
-        <translation>Tri par défaut des catégories&#xa0;:</translation>
+        <translation>Tri par défaut des catégories :</translation>
     </message>
     <message>
         <source>Channels Default Sort:</source>
-        <translation>Tri par défaut des chaînes&#xa0;:</translation>
+        <translation>Tri par défaut des chaînes :</translation>
     </message>
     <message>
         <source>Enable deinterlace filter by default</source>
@@ -3887,7 +3887,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Protected categories:</source>
-        <translation>Catégories protégées&#xa0;:</translation>
+        <translation>Catégories protégées :</translation>
     </message>
     <message>
         <source>Enter current PIN to clear</source>
@@ -3939,23 +3939,23 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation>Hôte&#xa0;:</translation>
+        <translation>Hôte :</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port&#xa0;:</translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe&#xa0;:</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Saved proxies:</source>
-        <translation>Proxys enregistrés&#xa0;:</translation>
+        <translation>Proxys enregistrés :</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
@@ -3979,15 +3979,15 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Proxy name:</source>
-        <translation>Nom du proxy&#xa0;:</translation>
+        <translation>Nom du proxy :</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation>Remplacer&#xa0;?</translation>
+        <translation>Remplacer ?</translation>
     </message>
     <message>
         <source>A proxy named &quot;%1&quot; already exists. Overwrite it?</source>
-        <translation>Un proxy nommé «&#xa0;%1&#xa0;» existe déjà. Le remplacer&#xa0;?</translation>
+        <translation>Un proxy nommé « %1 » existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>Select a saved proxy to delete.</source>
@@ -3999,7 +3999,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Delete saved proxy &quot;%1&quot;?</source>
-        <translation>Supprimer le proxy enregistré «&#xa0;%1&#xa0;»&#xa0;?</translation>
+        <translation>Supprimer le proxy enregistré « %1 » ?</translation>
     </message>
     <message>
         <source>Testing...</source>
@@ -4106,7 +4106,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Too large (over %1 MB)</source>
-        <translation>Trop volumineuse (plus de %1&#xa0;Mo)</translation>
+        <translation>Trop volumineuse (plus de %1 Mo)</translation>
     </message>
     <message>
         <source>The cache folder cannot be written</source>
@@ -4114,7 +4114,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>This saved playlist has no address. Use Edit in Manage Playlists to enter one.</source>
-        <translation>Cette liste de lecture enregistrée n&apos;a pas d&apos;adresse. Utilisez «&#xa0;Modifier&#xa0;» dans «&#xa0;Gérer les listes de lecture&#xa0;» pour en saisir une.</translation>
+        <translation>Cette liste de lecture enregistrée n&apos;a pas d&apos;adresse. Utilisez « Modifier » dans « Gérer les listes de lecture » pour en saisir une.</translation>
     </message>
 </context>
 <context>
@@ -4129,7 +4129,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation>Source&#xa0;:</translation>
+        <translation>Source :</translation>
     </message>
     <message>
         <source>Refresh EPG</source>
@@ -4141,7 +4141,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation>Recherche&#xa0;:</translation>
+        <translation>Recherche :</translation>
     </message>
     <message>
         <source>Program title...</source>
@@ -4177,7 +4177,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Playlist: {name}</source>
-        <translation>Liste de lecture&#xa0;: {name}</translation>
+        <translation>Liste de lecture : {name}</translation>
     </message>
     <message>
         <source>Account</source>
@@ -4185,7 +4185,7 @@ En attente du mot de passe du compte « {account} »</translation>
     </message>
     <message>
         <source>Xtream API: {name}</source>
-        <translation>Xtream API&#xa0;: {name}</translation>
+        <translation>Xtream API : {name}</translation>
     </message>
     <message>
         <source>No playlists available.
@@ -4211,7 +4211,7 @@ puis rouvrez le guide TV.</translation>
     </message>
     <message>
         <source>Failed to refresh EPG:</source>
-        <translation>Échec de l&apos;actualisation de l&apos;EPG&#xa0;:</translation>
+        <translation>Échec de l&apos;actualisation de l&apos;EPG :</translation>
     </message>
     <message>
         <source>Please wait while we update the EPG...</source>
@@ -4227,7 +4227,7 @@ puis rouvrez le guide TV.</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation>Erreur&#xa0;:</translation>
+        <translation>Erreur :</translation>
     </message>
     <message>
         <source>Could not load playlist channels.</source>
@@ -4247,11 +4247,11 @@ puis rouvrez le guide TV.</translation>
     </message>
     <message>
         <source>Channel: {name}</source>
-        <translation>Chaîne&#xa0;: {name}</translation>
+        <translation>Chaîne : {name}</translation>
     </message>
     <message>
         <source>Time: {start} - {end}</source>
-        <translation>Horaire&#xa0;: {start} - {end}</translation>
+        <translation>Horaire : {start} - {end}</translation>
     </message>
     <message>
         <source>Program Details</source>
@@ -4274,7 +4274,7 @@ puis rouvrez le guide TV.</translation>
     </message>
     <message>
         <source>The server did not answer with data: %1</source>
-        <translation>Le serveur n&apos;a pas répondu avec des données&#xa0;: %1</translation>
+        <translation>Le serveur n&apos;a pas répondu avec des données : %1</translation>
     </message>
     <message>
         <source>The server sent the answer too slowly</source>
@@ -4286,7 +4286,7 @@ puis rouvrez le guide TV.</translation>
     </message>
     <message>
         <source>Invalid JSON answer from %1: %2</source>
-        <translation>Réponse JSON invalide de %1&#xa0;: %2</translation>
+        <translation>Réponse JSON invalide de %1 : %2</translation>
     </message>
     <message>
         <source>The answer from %1 holds more than %2 values</source>
@@ -4294,7 +4294,7 @@ puis rouvrez le guide TV.</translation>
     </message>
     <message>
         <source>The server refused this account (user_info auth %1): check the user name, the password and the subscription.</source>
-        <translation>Le serveur a refusé ce compte (user_info auth %1)&#xa0;: vérifiez le nom d&apos;utilisateur, le mot de passe et l&apos;abonnement.</translation>
+        <translation>Le serveur a refusé ce compte (user_info auth %1) : vérifiez le nom d&apos;utilisateur, le mot de passe et l&apos;abonnement.</translation>
     </message>
     <message>
         <source>The answer lists more than %1 categories</source>
